@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages Ballast builds with, only those that are missing.
+set -eu
+PACKAGES="build-essential cmake pkg-config ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+libbullet-dev libsdl2-dev libglm-dev libfreetype-dev fonts-dejavu-core libsqlite3-dev libstb-dev
+libgl-dev libgl1-mesa-dri xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "setup: installing$missing"
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
