@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ballast {
+
+// The saved game: integers, floats and strings by key in one SQLite file, each write committed at once.
+class PrefStore {
+public:
+  // Opens or creates the store file; a file that is not a valid store is moved aside to
+  // "<path>.broken-<UTC yyyymmdd-hhmmss>" and a fresh store is made; a file that cannot be
+  // opened at all leaves an in-memory store. Either way one message goes to stderr and notice().
+  explicit PrefStore(const std::string& path);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // Whether the key holds a value of any type.
+  bool hasKey(std::string_view key) const;
+  // The key's integer; 0 when missing or holding another type.
+  int getInt(std::string_view key) const;
+  // The key's float; 0.0f when missing or holding another type.
+  float getFloat(std::string_view key) const;
+  // The key's string; "" when missing or holding another type.
+  std::string getString(std::string_view key) const;
+  // Stores an integer under the key, replacing whatever it held, and commits it.
+  void setInt(std::string_view key, int value);
+  // Stores a float under the key, replacing whatever it held, and commits it.
+  void setFloat(std::string_view key, float value);
+  // Stores a string under the key, replacing whatever it held, and commits it.
+  void setString(std::string_view key, std::string_view value);
+
+  // What the player should be told about the saved game (a file moved aside, or no saving); empty if all is well.
+  const std::string& notice() const;
+
+  // The default store file, $XDG_DATA_HOME/ballast/career.db or ~/.local/share/ballast/career.db; creates the folder.
+  static std::string defaultPath();
+
+private:
+  enum class Opened { valid, broken, unusable };
+
+  Opened openFile(const std::string& path, std::string& reason);
+  static Opened check(sqlite3* db, std::string& reason);
+  static Opened failure(sqlite3* db, int rc, std::string& reason);
+  bool prepare(std::string& reason);
+  void close();
+  void tell(const std::string& message);
+  bool bindKey(std::string_view key, const char* type);
+  void commit(std::string_view key, bool bound);
+
+  std::string path_;
+  std::string notice_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  bool failureReported_ = false;
+};
+
+}  // namespace ballast
