@@ -1,0 +1,81 @@
+#include "platform/field_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ballast {
+
+namespace {
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+std::string formatFloat(float v) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+std::optional<float> parseFloat(std::string_view s) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  float v = 0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<int> parseInt(std::string_view s) {
+  auto f = parseFloat(s);
+  if (!f || std::floor(*f) != *f) return std::nullopt;
+  return static_cast<int>(*f);
+}
+
+std::optional<std::string> parseQuoted(std::string_view s) {
+  s = trim(s);
+  if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::nullopt;
+  s = s.substr(1, s.size() - 2);
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == 'n' || s[i + 1] == '\\')) {
+      out += s[i + 1] == 'n' ? '\n' : s[i + 1];
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string quote(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"') out += "\\\"";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\\') out += "\\\\";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+std::optional<glm::vec4> parseTuple(std::string_view s, int& count) {
+  s = trim(s);
+  count = 0;
+  if (s.size() < 2 || s.front() != '(' || s.back() != ')') return std::nullopt;
+  s = s.substr(1, s.size() - 2);
+  glm::vec4 v(0.0f);
+  while (true) {
+    const size_t comma = s.find(',');
+    auto f = parseFloat(s.substr(0, comma));
+    if (!f || count == 4) return std::nullopt;
+    v[count++] = *f;
+    if (comma == std::string_view::npos) break;
+    s = s.substr(comma + 1);
+  }
+  return v;
+}
+
+}  // namespace ballast
