@@ -253,6 +253,40 @@ TEST_F(PrefStoreTest, UnopenablePathFallsBackToMemory) {
   EXPECT_EQ(readFile(dir_ / "file"), "not a folder");
 }
 
+TEST_F(PrefStoreTest, StoreLockedByAnotherProgramIsLeftInPlace) {
+  PrefStore(path_).setInt("lng", 3);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ::testing::internal::CaptureStderr();
+  {
+    PrefStore store(path_);
+    EXPECT_NE(store.notice().find("will not be saved"), std::string::npos) << store.notice();
+  }
+  ::testing::internal::GetCapturedStderr();
+  sqlite3_close(other);
+  EXPECT_TRUE(movedAside().empty());
+  EXPECT_EQ(PrefStore(path_).getInt("lng"), 3);
+}
+
+TEST_F(PrefStoreTest, FailedWritesAreReportedOnce) {
+  PrefStore store(path_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ::testing::internal::CaptureStderr();
+  store.setInt("tonnAllS", 1500);
+  store.setString("weapon1S", "1210");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Could not save \"tonnAllS\""), std::string::npos) << err;
+  EXPECT_EQ(err.find("weapon1S"), std::string::npos) << err;
+  sqlite3_close(other);
+
+  store.setInt("tonnAllS", 3000);
+  EXPECT_EQ(store.getInt("tonnAllS"), 3000);
+}
+
 TEST_F(PrefStoreTest, KilledWriterLosesNoReportedWrite) {
   int reports[2];
   ASSERT_EQ(pipe(reports), 0);
