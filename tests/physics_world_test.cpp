@@ -133,6 +133,10 @@ TEST(PhysicsWorld, TorqueAboutYTurnsTheBodyByTheShapesInertia) {
       {"sphere", {sphereShape(0.5f)}, 0.4f * 0.25f},
       {"two spheres", {sphereShape(0.5f, {-1, 0, 0}), sphereShape(0.5f, {1, 0, 0})}, 0.4f * 0.25f + 1},
       {"offset box", {boxShape({1, 0.5f, 2}, {3, 0, 0})}, (1 + 4) / 3.0f},
+      // Principal axes turned 45 degrees about y from the body's.
+      {"diagonal pair", {sphereShape(0.5f, {1, 0, 1}), sphereShape(0.5f, {-1, 0, -1})}, 0.4f * 0.25f + 2},
+      // The cylinder holds 3/4 of the mass, each cap 1/8.
+      {"capsule", {capsuleShape(0.5f, 3)}, 0.75f * 0.125f + 2 * 0.125f * 0.4f * 0.25f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +151,7 @@ TEST(PhysicsWorld, TorqueAboutYTurnsTheBodyByTheShapesInertia) {
       w.step(kH);
     }
     float alpha = 1 / (2 * c.iyyPerMass);
-    EXPECT_NEAR(w.angularVelocity(id).y, alpha * n * kH, 1e-3f * alpha);
+    expectNear(w.angularVelocity(id), {0, alpha * n * kH, 0}, 1e-3f * alpha);
     // Turning about +y carries the body's forward (+z) towards +x.
     EXPECT_GT((w.rotation(id) * glm::vec3(0, 0, 1)).x, 0.0f);
 

@@ -25,8 +25,9 @@ bool originInside(const btCollisionObject& obj, const btCollisionWorld::LocalSha
 // Nearest hit along the ray that is not inside the collider it starts in.
 struct NearestOutside final : btCollisionWorld::RayResultCallback {
   NearestOutside(const btVector3& from, const btVector3& to) : from(from), to(to) {
-    // Seen from below, a terrain surface is not there.
-    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    // Seen from below, a terrain surface is not there; GJK gives round colliders exact distances.
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+              btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
