@@ -7,7 +7,8 @@
 namespace ballast {
 
 namespace {
-constexpr float kGimbalLimit = 0.99999f;
+// Below this cosine of the pitch, yaw and roll turn about the same axis and roll reads 0.
+constexpr float kGimbalCos = 1e-5f;
 }
 
 Quat quatFromEuler(Vec3 d) {
@@ -26,15 +27,18 @@ float wrap360(float degrees) {
 
 Vec3 eulerFromQuat(const Quat& qIn) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
-  // glm is column-major: m[col][row]. R = Ry * Rx * Rz, so R(1,2) = -sin(pitch).
-  const float r12 = m[2][1];
-  const float sx = std::clamp(-r12, -1.0f, 1.0f);
-  float x = std::asin(sx);
+  // glm is column-major: m[col][row]. R = Ry * Rx * Rz, so R(1,2) = -sin(pitch) and
+  // column 2 is cos(pitch) * (sin(yaw), ., cos(yaw)).
+  const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+  const float x = std::atan2(-m[2][1], cx);
   float y = 0;
   float z = 0;
-  if (std::fabs(sx) < kGimbalLimit) {
+  if (cx > kGimbalCos) {
     y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    // Roll from what is left once the yaw is undone (Rx * Rz, whose row 0 is (cos, -sin, 0) of the
+    // roll), so that near a vertical pitch the three angles still make up the same rotation.
+    const float cy = std::cos(y), sy = std::sin(y);
+    z = std::atan2(-(cy * m[1][0] - sy * m[1][2]), cy * m[0][0] - sy * m[0][2]);
   } else {
     y = std::atan2(-m[0][2], m[0][0]);
   }
@@ -53,8 +57,9 @@ float angleBetween(Vec3 a, Vec3 b) {
 }
 
 float angleBetween(const Quat& a, const Quat& b) {
-  const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-  return d > 0.9999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+  // atan2 of the relative rotation keeps small angles exact, where acos of the dot product cannot
+  const Quat r = glm::conjugate(a) * b;
+  return 2.0f * std::atan2(glm::length(Vec3(r.x, r.y, r.z)), std::fabs(r.w)) * kRad2Deg;
 }
 
 float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
