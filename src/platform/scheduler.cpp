@@ -5,11 +5,20 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/registry.h"
+#include "platform/scene.h"
 
 namespace ballast {
 
+namespace {
+// The game time of the asking component's scene: inside a frame it is ahead of the last run().
+double timeFor(const Component& owner, double lastRun) {
+  const Scene* s = owner.gameObject().scene();
+  return s ? s->time().time : lastRun;
+}
+}  // namespace
+
 void Scheduler::invoke(Component& owner, std::string_view operation, float delay) {
-  calls_.push_back({&owner, std::string(operation), now_ + std::max(0.0f, delay)});
+  calls_.push_back({&owner, std::string(operation), timeFor(owner, now_) + std::max(0.0f, delay)});
 }
 
 void Scheduler::cancel(Component& owner, std::string_view operation) {
@@ -22,7 +31,7 @@ bool Scheduler::isPending(const Component& owner, std::string_view operation) co
 }
 
 void Scheduler::startSequence(Component& owner, std::function<float()> step) {
-  sequences_.push_back({&owner, std::move(step), now_});
+  sequences_.push_back({&owner, std::move(step), timeFor(owner, now_)});
 }
 
 void Scheduler::stopSequences(const Component& owner) {
