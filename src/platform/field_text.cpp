@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace ballast {
 
@@ -11,6 +12,16 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
+
+template <class T>
+std::optional<T> parseNumber(std::string_view s) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  T v = 0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
 }  // namespace
 
 std::string formatFloat(float v) {
@@ -19,19 +30,14 @@ std::string formatFloat(float v) {
   return std::string(buf, res.ptr);
 }
 
-std::optional<float> parseFloat(std::string_view s) {
-  s = trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  float v = 0;
-  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
-  return v;
-}
+std::optional<float> parseFloat(std::string_view s) { return parseNumber<float>(s); }
 
 std::optional<int> parseInt(std::string_view s) {
-  auto f = parseFloat(s);
-  if (!f || std::floor(*f) != *f) return std::nullopt;
-  return static_cast<int>(*f);
+  // Through a double: a float would round integers above 2^24.
+  auto d = parseNumber<double>(s);
+  if (!d || std::floor(*d) != *d || *d < std::numeric_limits<int>::min() || *d > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(*d);
 }
 
 std::optional<std::string> parseQuoted(std::string_view s) {
