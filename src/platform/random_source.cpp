@@ -1,5 +1,7 @@
 #include "platform/random_source.h"
 
+#include <cmath>
+
 namespace ballast {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr uint64_t kRealSteps = (1u << 24);
 float RandomSource::range(float a, float b) {
   const uint64_t n = engine_() % (kRealSteps + 1);
   const float t = static_cast<float>(n) / static_cast<float>(kRealSteps);
-  return a + (b - a) * t;
+  return std::lerp(a, b, t);  // exact at both ends, where a + (b - a) * t can step past b
 }
 
 int RandomSource::range(int a, int b) {
