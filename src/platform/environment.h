@@ -11,13 +11,28 @@ namespace ballast {
 // How fog thickens with distance.
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
+// The sky materials: clear and cloudy days, overcast, northern lights and nights.
+enum class Sky : int {
+  sky1,        // clear day, deep blue
+  sky2,        // grey overcast, low cloud (northern day)
+  sky3,        // day with scattered cumulus
+  sky4,        // hazy bright day, thin high cloud
+  sky5,        // warm clear afternoon
+  skyNord,     // pale polar day, low sun
+  lightNight,  // white night: dim blue with a bright horizon
+  nightMat,    // dark night with stars
+  skyN1,       // night with green northern lights
+  skyN2,       // night with green and violet northern lights
+  skyN3,       // overcast dark night
+};
+
 // Scene-wide look: fog, sky material and ambient light.
 struct RenderSettings {
   bool fog = false;
   FogMode fogMode = FogMode::ExponentialSquared;
   float fogDensity = 0.01f;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
-  int skybox = 0;  // index of the sky material
+  Sky skybox = Sky::sky1;
   Color ambient{0.4f, 0.4f, 0.45f, 1};
 };
 
@@ -45,6 +60,8 @@ struct InputState {
   Vec2 pointer{0.0f};
   bool pointerHeld = false;
   std::vector<Touch> touches;
+  // Keys pressed this frame, as codes of platform/keys.h (letters lower-case, digits '0'..'9').
+  std::vector<int> keysDown;
 };
 
 // Master volume of everything the listener hears.

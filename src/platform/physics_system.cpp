@@ -149,6 +149,11 @@ void PhysicsSystem::step(float h) {
   world_.step(h);
   for (auto& [owner, b] : bodies_) {
     if (!b.dynamic || !b.enabled) continue;
+    if (const Rigidbody* rb = owner->get<Rigidbody>(); rb && rb->axisDrag != Vec3(0.0f)) {
+      const Quat q = world_.rotation(b.id);
+      const Vec3 local = glm::inverse(q) * world_.velocity(b.id);
+      world_.setVelocity(b.id, q * (local / (Vec3(1.0f) + rb->axisDrag * h)));
+    }
     Transform& t = owner->transform();
     t.setPosition(world_.position(b.id));
     t.setRotation(world_.rotation(b.id));

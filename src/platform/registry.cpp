@@ -89,6 +89,7 @@ std::string formatField(const FieldRef& f) {
   struct Fmt {
     std::string operator()(int* p) const { return std::to_string(*p); }
     std::string operator()(float* p) const { return formatFloat(*p); }
+    std::string operator()(double* p) const { return formatFloat(static_cast<float>(*p)); }
     std::string operator()(bool* p) const { return *p ? "true" : "false"; }
     std::string operator()(std::string* p) const { return quote(*p); }
     std::string operator()(Vec3* p) const {
@@ -116,6 +117,11 @@ bool assignField(const FieldRef& f, std::string_view text) {
       return v.has_value();
     }
     bool operator()(float* p) const {
+      auto v = parseFloat(t);
+      if (v) *p = *v;
+      return v.has_value();
+    }
+    bool operator()(double* p) const {
       auto v = parseFloat(t);
       if (v) *p = *v;
       return v.has_value();

@@ -19,9 +19,9 @@ class GameObject;
 class RefBase;
 
 // Address of a registered field of one of the supported types.
-using FieldRef = std::variant<int*, float*, bool*, std::string*, Vec3*, Color32*, Color*, RefBase*>;
+using FieldRef = std::variant<int*, float*, double*, bool*, std::string*, Vec3*, Color32*, Color*, RefBase*>;
 // A stored value of a registered field, kept to reset it.
-using FieldValue = std::variant<int, float, bool, std::string, Vec3, Color32, Color>;
+using FieldValue = std::variant<int, float, double, bool, std::string, Vec3, Color32, Color>;
 
 // A controller operation reachable by name (deferred calls, buttons, scripts).
 using Operation = std::function<void(Component&)>;

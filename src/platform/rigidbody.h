@@ -24,6 +24,9 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   bool isKinematic = false;
   // Swept each step so a fast small projectile cannot pass through a hull.
   bool continuous = false;
+  // Extra drag along the body's own axes, on top of drag: a hull resists going sideways or
+  // up and down far more than going ahead.
+  Vec3 axisDrag{0.0f};
 
   Vec3 velocity() const;
   void setVelocity(Vec3 v);

@@ -1,0 +1,66 @@
+#include <string>
+
+#include "boat/button_manager.h"
+#include "platform/particle_system.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+#include "shell/menu.h"
+
+namespace ballast {
+
+void ButtonManager::getPlayer() {
+  Scene& s = scene();
+  GameObject* boat = s.find("player");
+  if (!boat) return;
+  if (GameObject* p = panelGun.get()) p->setActive(false);
+  if (GameObject* p = panelTouchGun.get()) p->setActive(false);
+  transformIgrok = &boat->transform();
+  rigiIgrpk = boat->get<Rigidbody>();
+  if (Rigidbody* rb = rigiIgrpk.get()) rb->setMass(static_cast<float>(massBoat));
+  rul = s.find("player/Rul");
+  if (GameObject* r = rul.get()) r->transform().setLocalEulerAngles(Vec3(-90, 0, 0));
+  periscope = s.find("player/Periscope");
+  pointPeriscope = s.find("player/Periscope/PointPeriscope");
+  forceX = forceZ = static_cast<float>(massBoat) / (kfForce * 5);
+  forceUp = static_cast<float>(massBoat) / kForceUpDw;
+  forceDown = static_cast<float>(massBoat) / (kForceUpDw * 2);
+  torpedo1 = nullptr;
+  torpedo2 = nullptr;
+  for (auto& d : torpedoDg) d = nullptr;
+  switch (Menu::numBoat) {
+    case 2:
+    case 5:
+      torpedo1 = s.find("player/Torpedo");
+      torpedo2 = s.find("player/Torpedo2");
+      break;
+    case 3:
+      for (int i = 0; i < 4; ++i) torpedoDg[i] = s.find("player/TorpedoDg" + std::to_string(i + 1));
+      create1();
+      create2();
+      create3();
+      create4();
+      break;
+    case 1:
+    case 4:
+      torpedo1 = s.find("player/Torpedo");
+      break;
+    default:
+      break;
+  }
+  gunPoint = s.find("player/playerGun/vilka/stvol/gunPoint");
+  fireObject = s.find("player/playerPul/stvol/fireObject");
+  stvolPul = s.find("player/playerPul/stvol");
+  pricel = nullptr;
+  mashGunBoat = nullptr;
+  if (stvolPul) {
+    pricel = s.find("player/playerPul/stvol/osnow/pricel");
+    mashGunBoat = s.find("player/playerPul/stvol/osnow/MashGunBoat");
+    if (GameObject* p = pricel.get()) p->setActive(false);
+    if (GameObject* m = mashGunBoat.get()) m->setActive(false);
+  }
+  if (GameObject* o = obzor.get(); o && periscope)
+    o->transform().setLocalEulerAngles(Vec3(0, 0, -periscope->transform().localEulerAngles().y));
+  sled = s.find("player/Sled");
+}
+
+}  // namespace ballast

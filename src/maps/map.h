@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/object_ref.h"
+
+namespace ballast {
+
+class Registry;
+
+// The global map: chart, route travel, calendar and encounter timing.
+class Map : public ComponentOf<Map> {
+ public:
+  std::string_view className() const override { return "Map"; }
+  void remapReferences(const ObjectMap& m) override {
+    m.remapField(terBlack);
+    m.remapField(terBar);
+  }
+  // The global map is open.
+  static bool mapMode;
+  // The 3D terrains of the two seas.
+  Ref<GameObject> terBlack, terBar;
+
+  // Switches the terrain (and, with the map screen, the chart) to one sea.
+  void terrainBlack();
+  void terrainBar();
+  // Route and map screen operations, completed with the global map.
+  void onMap();
+  void offMap();
+  void resetButton();
+  void longTask();
+  void searchTerrain();
+  void loadSaveGame();
+  void buttonMap();
+
+  // Names the fields and operations of this class.
+  static void registerIn(Registry& r);
+};
+
+}  // namespace ballast

@@ -1,0 +1,147 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "boat/boat_class.h"
+#include "dock/office.h"
+#include "platform/audio_source.h"
+#include "platform/colliders.h"
+#include "platform/mesh_builder.h"
+#include "platform/particle_system.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+#include "scene/scene_parts.h"
+
+namespace ballast {
+
+namespace {
+constexpr Color kHull{0.22f, 0.25f, 0.24f, 1};
+constexpr Color kDeck{0.12f, 0.12f, 0.11f, 1};
+constexpr Color kBrass{0.71f, 0.55f, 0.26f, 1};
+constexpr Color kTower{0.28f, 0.31f, 0.30f, 1};
+
+// Body settings shared by the five boats: light drag ahead, heavy drag sideways and up and down, so the
+// thrust gives the class's top speed while depth keeping settles within its band and turns do not skid.
+constexpr float kDrag = 0.2f;
+constexpr float kAngularDrag = 0.8f;
+const Vec3 kAxisDrag(2.0f, 2.5f, 0.0f);
+
+// The shape of one boat class, world units.
+struct Hull {
+  const char* templateName;
+  Ref<GameObject> Office::*field;
+  float length, beam, height;
+  float towerAt;  // tower's place along the hull, fraction from the stern
+  int propellers;
+  int tubes;      // bow tubes; 0 for the drop-collar boat
+  bool collars;
+};
+constexpr std::array<Hull, 5> kHulls{{
+    {"sudakPref", &Office::sudakPref, 2.2f, 0.42f, 0.45f, 0.55f, 1, 1, false},
+    {"minogaPref", &Office::minogaPref, 2.5f, 0.45f, 0.5f, 0.5f, 1, 2, false},
+    {"kasatkaPref", &Office::kasatkaPref, 2.6f, 0.5f, 0.5f, 0.52f, 1, 0, true},
+    {"karasPref", &Office::karasPref, 3.2f, 0.55f, 0.55f, 0.5f, 2, 1, false},
+    {"agPref", &Office::agPref, 3.9f, 0.58f, 0.6f, 0.5f, 2, 2, false},
+}};
+
+// A spindle hull: blunt bow, fine stern.
+float hullProfile(float t) {
+  const float s = std::sin(3.14159265f * std::pow(t, 0.8f));
+  return std::sqrt(std::max(0.0f, s));
+}
+
+template <class C>
+BoatClass& addClass(GameObject& o) {
+  return o.add<C>();
+}
+
+BoatClass& addBoatClass(GameObject& o, int classNumber) {
+  switch (classNumber) {
+    case 1: return addClass<SudakMove>(o);
+    case 2: return addClass<MinogaMove>(o);
+    case 3: return addClass<KasatkaMove>(o);
+    case 4: return addClass<KarpMove>(o);
+    default: return addClass<MoveAG>(o);
+  }
+}
+
+GameObject& part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
+  GameObject& o = scene.create(name, &parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+void meshPart(GameObject& o, std::shared_ptr<Mesh> mesh) { o.add<MeshRenderer>().mesh = std::move(mesh); }
+
+GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
+  GameObject& boat = scene.createTemplate(h.templateName);
+  const float half = h.length * 0.5f;
+  meshPart(boat, MeshBuilder()
+                     .loftZ(-half, half, 12, 10, h.beam * 0.5f, h.height * 0.5f, hullProfile, kHull)
+                     .box(Vec3(0, h.height * 0.48f, 0), Vec3(h.beam * 0.35f, 0.04f, h.length * 0.7f), kDeck)
+                     .build());
+  auto& rb = boat.add<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setDrag(kDrag);
+  rb.setAngularDrag(kAngularDrag);
+  rb.axisDrag = kAxisDrag;
+  rb.setMass(1500);
+  auto& hull = boat.add<BoxCollider>();
+  hull.size = Vec3(h.beam, h.height, h.length);
+  boat.add<AudioSource>();
+  BoatClass& cls = addBoatClass(boat, classNumber);
+
+  const float towerZ = -half + h.length * h.towerAt;
+  const float towerH = h.height * 0.6f;
+  GameObject& tower = part(scene, boat, "tower", Vec3(0, h.height * 0.5f, towerZ));
+  meshPart(tower, MeshBuilder().box(Vec3(0, towerH * 0.5f, 0), Vec3(h.beam * 0.4f, towerH, h.length * 0.16f), kTower)
+                      .build());
+  part(scene, boat, "PointRubka", Vec3(0, h.height * 0.5f + towerH + 0.12f, towerZ));
+  GameObject& periscope = part(scene, boat, "Periscope", Vec3(0, h.height * 0.5f + towerH, towerZ + 0.05f));
+  meshPart(periscope, MeshBuilder().cylinderY(Vec3(0.0f), 0.02f, 0, 0.5f, 6, kDeck).build());
+  part(scene, periscope, "PointPeriscope", Vec3(0, 0.5f, 0));
+
+  GameObject& rudder = part(scene, boat, "Rul", Vec3(0, 0, -half - 0.05f));
+  meshPart(rudder, MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.18f, 0.16f), kHull).build());
+  for (int i = 0; i < h.propellers; ++i) {
+    const float x = h.propellers == 1 ? 0.0f : (i == 0 ? -0.12f : 0.12f);
+    GameObject& vint = part(scene, boat, "vint" + std::to_string(i + 1), Vec3(x, -0.05f, -half + 0.02f));
+    meshPart(vint, MeshBuilder()
+                       .box(Vec3(0.0f), Vec3(0.22f, 0.04f, 0.01f), kBrass)
+                       .box(Vec3(0.0f), Vec3(0.04f, 0.22f, 0.01f), kBrass)
+                       .build());
+    (i == 0 ? cls.vint1 : cls.vint2) = &vint;
+  }
+  GameObject& motor = part(scene, boat, "motor", Vec3(0, 0, -half * 0.5f));
+  auto& engine = motor.add<AudioSource>();
+  engine.clip = "engine";
+  engine.loop = true;
+  engine.volume = 0.5f;
+  cls.motorObj = &motor;
+
+  if (h.tubes >= 1) part(scene, boat, "Torpedo", Vec3(0, -0.05f, half + 0.1f));
+  if (h.tubes >= 2) part(scene, boat, "Torpedo2", Vec3(0.08f, -0.05f, half + 0.1f));
+  if (h.collars) {
+    for (int i = 0; i < 4; ++i) {
+      const float side = i % 2 == 0 ? -1.0f : 1.0f;
+      const float z = i < 2 ? half * 0.35f : -half * 0.15f;
+      part(scene, boat, "TorpedoDg" + std::to_string(i + 1), Vec3(side * (h.beam * 0.5f + 0.05f), 0.05f, z));
+    }
+  }
+  GameObject& wake = part(scene, boat, "Sled", Vec3(0, 0.1f, -half));
+  auto& spray = wake.add<ParticleSystem>();
+  spray.kind = ParticleKind::Wake;
+  spray.maxParticles = 150;
+  spray.emissionRate = 30;
+  return boat;
+}
+}  // namespace
+
+void buildBoatTemplates(Scene& scene, SceneParts& parts) {
+  for (size_t i = 0; i < kHulls.size(); ++i) {
+    GameObject& boat = buildBoat(scene, kHulls[i], static_cast<int>(i) + 1);
+    parts.office->*kHulls[i].field = &boat;
+  }
+}
+
+}  // namespace ballast

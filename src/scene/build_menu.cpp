@@ -1,0 +1,29 @@
+#include "platform/game_object.h"
+#include "platform/ui/widgets.h"
+#include "scene/scene_parts.h"
+#include "scene/widget_factory.h"
+#include "shell/menu.h"
+
+namespace ballast {
+
+namespace {
+// The menu's column of career controls at the top left, in canvas units.
+constexpr Vec2 kButtonSize{360, 84};
+constexpr float kColumnX = 40, kFirstY = -40, kRowStep = -100;
+
+Vec2 row(int i) { return Vec2(kColumnX, kFirstY + kRowStep * static_cast<float>(i)); }
+}  // namespace
+
+void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
+  Menu& menu = *parts.menu;
+  const Vec2 topLeft(0, 1);
+  GameObject& cont = ui.button(*parts.canvas, "NewTask", topLeft, row(0), kButtonSize, "button_rect", "Menu",
+                               "continueButton", "New task");
+  menu.cont = &cont;
+  menu.contText = cont.transform().find("Text") ? &cont.transform().find("Text")->gameObject() : nullptr;
+  menu.contTaskButton = &ui.button(*parts.canvas, "Continue", topLeft, row(1), kButtonSize, "button_rect", "Menu",
+                                   "continueTask", "Continue");
+  menu.toggleSb = &ui.toggle(*parts.canvas, "Flip", topLeft, row(2), kButtonSize, "Menu", "changeToggle", "Flip");
+}
+
+}  // namespace ballast

@@ -1,0 +1,123 @@
+#include "maps/cam_move.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/colliders.h"
+#include "platform/light.h"
+#include "platform/mesh_builder.h"
+#include "platform/particle_system.h"
+#include "platform/scene.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+#include "scene/scene_parts.h"
+#include "shell/controllers.h"
+#include "boat/button_manager.h"
+#include "dock/office.h"
+
+namespace ballast {
+
+namespace {
+constexpr Color kSeaColour{0.16f, 0.32f, 0.38f, 1};
+constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
+// Size of the water surface that follows the boat, world units, and its cells.
+constexpr float kWaterSize = 1200;
+constexpr int kWaterCells = 96;
+// Half the size of the underwater backdrop box around the boat.
+constexpr float kBackdrop = 60;
+
+GameObject& meshObject(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, GameObject* parent = nullptr) {
+  GameObject& o = scene.create(name, parent);
+  o.add<MeshRenderer>().mesh = std::move(mesh);
+  return o;
+}
+
+void buildUnderwater(Scene& scene, CamMove& rig) {
+  GameObject& under = scene.create("underWaterObj");
+  under.setActive(false);
+  rig.underWaterObj = &under;
+  const Vec3 wallSize(2 * kBackdrop, 2 * kBackdrop, 1);
+  struct Wall {
+    const char* name;
+    Vec3 position;
+    float yaw;
+    Ref<GameObject> CamMove::*field;
+  };
+  const Wall walls[] = {{"wall1", Vec3(0, 0, kBackdrop), 0, &CamMove::wall1},
+                        {"wall2", Vec3(kBackdrop, 0, 0), 90, &CamMove::wall2},
+                        {"wall3", Vec3(0, 0, -kBackdrop), 180, &CamMove::wall3},
+                        {"wall4", Vec3(-kBackdrop, 0, 0), 270, &CamMove::wall4}};
+  for (const Wall& w : walls) {
+    GameObject& o = meshObject(scene, w.name, MeshBuilder().box(Vec3(0.0f), wallSize, Color{}).build(), &under);
+    o.transform().setLocalPosition(w.position + Vec3(0, kBackdrop * 0.5f, 0));
+    o.transform().setLocalEulerAngles(Vec3(0, w.yaw, 0));
+    rig.*w.field = &o;
+  }
+  GameObject& bottom = meshObject(scene, "bottom", MeshBuilder().grid(2 * kBackdrop, 8, kSeaBedColour).build(), &under);
+  rig.bottom = &bottom;
+  GameObject& blick = scene.create("blick");
+  blick.setActive(false);
+  auto& bubbles = blick.add<ParticleSystem>();
+  bubbles.kind = ParticleKind::Bubbles;
+  bubbles.maxParticles = 60;
+  bubbles.emissionRate = 10;
+  rig.blick = &blick;
+}
+}  // namespace
+
+void buildWorld(Scene& scene, SceneParts& parts) {
+  GameObject& cam = scene.create(kMainCamera);
+  parts.camera = &cam;
+  cam.setTag("MainCamera");
+  cam.transform().setPosition(Vec3(0, ButtonManager::highWater + 1, -3));
+  auto& camera = cam.add<Camera>();
+  camera.fieldOfView = 60;
+  auto& volume = cam.add<BoxCollider>();
+  volume.size = Vec3(0.3f);
+  volume.isTrigger = true;
+  auto& dive = cam.add<AudioSource>();
+  dive.loop = true;
+  CamMove& rig = cam.add<CamMove>();
+  parts.rig = &rig;
+  rig.cam = &camera;
+  rig.audioDive = &dive;
+
+  GameObject& sun = scene.create("Sun");
+  sun.add<Light>();
+  sun.transform().setEulerAngles(Vec3(50, 30, 0));
+  parts.office->sun = &sun;
+
+  GameObject& water = meshObject(scene, "water", MeshBuilder().grid(kWaterSize, kWaterCells, kSeaColour).build());
+  water.transform().setPosition(Vec3(0, 470, 0));
+  rig.water = &water;
+  GameObject& plan = meshObject(scene, "planWater", MeshBuilder().grid(kWaterSize, 1, kSeaColour).build());
+  plan.setActive(false);
+  rig.planWater = &plan;
+  buildUnderwater(scene, rig);
+
+  GameObject& snow = scene.create("snow");
+  auto& flakes = snow.add<ParticleSystem>();
+  flakes.kind = ParticleKind::Snow;
+  flakes.maxParticles = 400;
+  flakes.emissionRate = 80;
+  flakes.lifetime = 5;
+  snow.setActive(false);
+  rig.snow = &snow;
+
+  // The boat's marker on the water, seen from above on the tactical map.
+  GameObject& marker = meshObject(scene, "pointBoat",
+                                  MeshBuilder().box(Vec3(0.0f), Vec3(0.6f, 1.6f, 0.02f), Color{0.1f, 0.9f, 0.2f, 1}).build());
+  marker.get<MeshRenderer>()->unlit = true;
+  parts.helm->pointBoat = &marker;
+}
+
+void buildCanvas(Scene& scene, SceneParts& parts) {
+  GameObject& canvas = scene.create("Canvas");
+  canvas.add<Canvas>();
+  auto& w = canvas.add<Widget>();
+  w.anchorMin = Vec2(0.0f);
+  w.anchorMax = Vec2(1.0f);
+  w.sizeDelta = Vec2(0.0f);
+  scene.ui().setCanvas(&canvas);
+  parts.canvas = &canvas;
+}
+
+}  // namespace ballast

@@ -1,0 +1,29 @@
+#include "boat/boat_class.h"
+#include "boat/button_manager.h"
+#include "dock/office.h"
+#include "maps/cam_move.h"
+#include "maps/map.h"
+#include "maps/scenario.h"
+#include "maps/tactik_map.h"
+#include "platform/registry.h"
+#include "scene/build_scene.h"
+#include "shell/black_image.h"
+#include "shell/controllers.h"
+#include "shell/menu.h"
+
+namespace ballast {
+
+void registerGame(Registry& r) {
+  Menu::registerIn(r);
+  ButtonManager::registerIn(r);
+  Office::registerIn(r);
+  Map::registerIn(r);
+  Scenario::registerIn(r);
+  TactikMap::registerIn(r);
+  BlackImage::registerIn(r);
+  CamMove::registerIn(r);
+  r.setHost("CamMove", kMainCamera);
+  registerBoatClasses(r);
+}
+
+}  // namespace ballast

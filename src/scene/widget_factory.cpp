@@ -1,0 +1,67 @@
+#include "scene/widget_factory.h"
+
+#include "platform/scene.h"
+#include "platform/ui/widgets.h"
+
+namespace ballast {
+
+namespace {
+// Labels on buttons and toggles take this share of the button's height.
+constexpr float kLabelShare = 0.45f;
+}
+
+GameObject& WidgetFactory::image(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                 const std::string& sprite, Color color) {
+  GameObject& o = scene_.create(std::move(name), &parent);
+  auto& w = o.add<Widget>();
+  w.anchorAt(anchor);
+  w.anchoredPosition = position;
+  w.sizeDelta = size;
+  auto& img = o.add<Image>();
+  img.sprite = sprite;
+  img.color = color;
+  return o;
+}
+
+GameObject& WidgetFactory::text(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                const std::string& label, float fontSize, Color color) {
+  GameObject& o = scene_.create(std::move(name), &parent);
+  auto& w = o.add<Widget>();
+  w.anchorAt(anchor);
+  w.anchoredPosition = position;
+  w.sizeDelta = size;
+  w.raycastTarget = false;
+  auto& t = o.add<Text>();
+  t.text = label;
+  t.fontSize = fontSize;
+  t.color = color;
+  return o;
+}
+
+GameObject& WidgetFactory::button(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                  const std::string& sprite, const std::string& cls, const std::string& operation,
+                                  const std::string& label, Color color) {
+  GameObject& o = image(parent, std::move(name), anchor, position, size, sprite, color);
+  auto& b = o.add<Button>();
+  b.onClick = Binding{&controllers_, cls, operation};
+  if (!label.empty()) text(o, "Text", Vec2(0.5f), Vec2(0.0f), size, label, size.y * kLabelShare);
+  return o;
+}
+
+void WidgetFactory::onPointer(GameObject& widget, GameObject& target, const std::string& cls,
+                              const std::string& down, const std::string& drag) {
+  auto& pe = widget.add<PointerEvents>();
+  if (!down.empty()) pe.onDown = Binding{&target, cls, down};
+  if (!drag.empty()) pe.onDrag = Binding{&target, cls, drag};
+}
+
+GameObject& WidgetFactory::toggle(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                  const std::string& cls, const std::string& operation, const std::string& label) {
+  GameObject& o = image(parent, std::move(name), anchor, position, size, "button_rect");
+  auto& t = o.add<Toggle>();
+  t.onValueChanged = Binding{&controllers_, cls, operation};
+  text(o, "Label", Vec2(0.5f), Vec2(0.0f), size, label, size.y * kLabelShare);
+  return o;
+}
+
+}  // namespace ballast

@@ -1,0 +1,58 @@
+#include "platform/prefs_store.h"
+#include "platform/scene.h"
+#include "platform/ui/widgets.h"
+#include "shell/menu.h"
+
+namespace ballast {
+
+namespace {
+// Looks of the "New task" button: image and label colours, enabled and disabled.
+constexpr Color32 kNewTaskBlue{90, 156, 185, 190};
+constexpr Color32 kNewTaskGrey{154, 154, 154, 195};
+constexpr Color32 kLabelWhite{255, 255, 255, 255};
+constexpr Color32 kLabelGrey{156, 156, 156, 255};
+}  // namespace
+
+void Menu::remapReferences(const ObjectMap& m) {
+  m.remapField(cont);
+  m.remapField(contTaskButton);
+  m.remapField(toggleSb);
+  m.remapField(contText);
+}
+
+void Menu::setNewTaskLook(bool enabled) {
+  if (GameObject* c = cont.get()) {
+    if (auto* b = c->get<Button>()) b->interactable = enabled;
+    if (auto* img = c->get<Image>()) img->color = Color::from32(enabled ? kNewTaskBlue : kNewTaskGrey);
+  }
+  if (GameObject* t = contText.get())
+    if (auto* txt = t->get<Text>()) txt->color = Color::from32(enabled ? kLabelWhite : kLabelGrey);
+}
+
+void Menu::blueContinue() { setNewTaskLook(true); }
+
+void Menu::greyContinue() { setNewTaskLook(false); }
+
+void Menu::changeToggle() {
+  GameObject* t = toggleSb.get();
+  Toggle* tg = t ? t->get<Toggle>() : nullptr;
+  if (!tg) return;
+  scene().screen().orientation = tg->isOn ? 1 : 0;
+  scene().prefs().setInt("flag", tg->isOn ? 1 : 0);
+}
+
+// The menu screen itself comes with its own panels; until then these do nothing.
+void Menu::newGameBut() {}
+void Menu::closeNewPanel() {}
+void Menu::confirmNewGame() {}
+void Menu::continueButton() {}
+void Menu::selectSeaBlack() {}
+void Menu::selectSeaNord() {}
+void Menu::continueTask() {}
+void Menu::closeMenu() {}
+void Menu::changeLng() {}
+void Menu::changeFon() {}
+void Menu::changeText() {}
+void Menu::closeGame() {}
+
+}  // namespace ballast
