@@ -13,9 +13,9 @@ namespace {
 uint64_t packId(ObjectId id) { return (static_cast<uint64_t>(id.slot) << 32) | id.generation; }
 ObjectId unpackId(uint64_t u) { return {static_cast<uint32_t>(u >> 32), static_cast<uint32_t>(u & 0xffffffffu)}; }
 
-Vec3 lossyScale(const Transform& t, const Transform* upTo) {
+Vec3 lossyScale(const Transform& t) {
   Vec3 s(1.0f);
-  for (const Transform* p = &t; p && p != upTo; p = p->parent()) s *= p->localScale();
+  for (const Transform* p = &t; p; p = p->parent()) s *= p->localScale();
   return s;
 }
 }  // namespace
@@ -58,8 +58,11 @@ void PhysicsSystem::collectShapes(GameObject& owner, GameObject& at, std::vector
     auto* col = dynamic_cast<Collider*>(c.get());
     if (!col || !col->isEnabled() || at.isDestroyed()) continue;
     physics::ShapeDesc s = col->shape();
-    const Vec3 scale = lossyScale(at.transform(), &owner.transform());
-    s.center = owner.transform().inverseTransformPoint(at.transform().transformPoint(s.center));
+    // The body's frame is the owner's position and rotation without scale, so every scale on the
+    // way down to the collider, the owner's and its parents' too, is baked into the shape.
+    const Vec3 scale = lossyScale(at.transform());
+    s.center = glm::inverse(owner.transform().rotation()) *
+               (at.transform().transformPoint(s.center) - owner.transform().position());
     s.rotation = glm::inverse(owner.transform().rotation()) * at.transform().rotation() * s.rotation;
     s.halfExtents *= scale;
     s.radius *= std::max(scale.x, scale.z);

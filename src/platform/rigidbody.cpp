@@ -14,6 +14,12 @@ physics::PhysicsWorld* worldOf(const Rigidbody& rb) {
 }
 }  // namespace
 
+std::unique_ptr<Component> Rigidbody::clone() const {
+  auto copy = std::make_unique<Rigidbody>(*this);
+  copy->body_ = -1;  // else the copy would push the original's body until its own is built
+  return copy;
+}
+
 void Rigidbody::awake() { scene().physics().markDirty(gameObject()); }
 
 void Rigidbody::onDestroy() { scene().physics().forget(*this); }

@@ -9,6 +9,8 @@ namespace ballast {
 class Rigidbody : public ComponentOf<Rigidbody> {
  public:
   std::string_view className() const override { return "Rigidbody"; }
+  // A copy with the same settings and no body yet: it gets its own at the next step.
+  std::unique_ptr<Component> clone() const override;
   void awake() override;
   void onDestroy() override;
 

@@ -9,14 +9,7 @@ using namespace synth;
 using Kind = Biquad::Kind;
 
 namespace {
-constexpr float kSeam = 0.5f;  // cross-fade of the noise beds at their loop point
-
-// Filtered noise of `seconds` that loops without a seam.
-Samples noiseLoop(Noise& rng, Biquad filter, float seconds) {
-  Samples s = filteredNoise(rng, filter, seconds + kSeam);
-  closeLoop(s, seconds, kSeam);
-  return s;
-}
+constexpr float kSeam = 0.5f;  // cross-fade of the swept wind at its loop point
 }  // namespace
 
 Samples diveUp() {
@@ -26,8 +19,8 @@ Samples diveUp() {
   auto swell = [](float t) {
     return 0.55f + 0.25f * std::sin(2 * kPi * 2 * t / kLoop + 0.3f) + 0.2f * std::sin(2 * kPi * 3 * t / kLoop + 1.7f);
   };
-  Samples waves = noiseLoop(rng, Biquad(Kind::Lowpass, 500), kLoop);
-  Samples wash = noiseLoop(rng, Biquad(Kind::Bandpass, 2200, 0.5f), kLoop);
+  const Samples waves = loopedNoise(rng, Biquad(Kind::Lowpass, 500), kLoop);
+  const Samples wash = loopedNoise(rng, Biquad(Kind::Bandpass, 2200, 0.5f), kLoop);
   Samples wind = sweptNoise(rng, Kind::Bandpass, 1.5f, kLoop + kSeam,
                             [](float t) { return 600 + 250 * std::sin(2 * kPi * t / kLoop); });
   closeLoop(wind, kLoop, kSeam);
@@ -46,8 +39,8 @@ Samples diveUp() {
 Samples diveDown() {
   constexpr float kLoop = 6.0f;
   Noise rng(32);
-  Samples rumble = noiseLoop(rng, Biquad(Kind::Lowpass, 90, 0.9f), kLoop);
-  Samples murmur = noiseLoop(rng, Biquad(Kind::Lowpass, 400), kLoop);
+  const Samples rumble = loopedNoise(rng, Biquad(Kind::Lowpass, 90, 0.9f), kLoop);
+  const Samples murmur = loopedNoise(rng, Biquad(Kind::Lowpass, 400), kLoop);
   Samples s = silence(kLoop);
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
@@ -85,8 +78,8 @@ Samples splash() {
 Samples harbour() {
   constexpr float kLoop = 8.0f;
   Noise rng(34);
-  Samples lap = noiseLoop(rng, Biquad(Kind::Lowpass, 700), kLoop);
-  Samples wind = noiseLoop(rng, Biquad(Kind::Bandpass, 450, 0.7f), kLoop);
+  const Samples lap = loopedNoise(rng, Biquad(Kind::Lowpass, 700), kLoop);
+  const Samples wind = loopedNoise(rng, Biquad(Kind::Bandpass, 450, 0.7f), kLoop);
   // the water slaps the quay at uneven intervals
   Samples slaps = silence(kLoop);
   for (int k = 0; k < 9; ++k) {

@@ -86,7 +86,7 @@ Samples typing() {
   Noise rng(45);
   Samples s = silence(kLoop);
   for (int k = 0; k < kKeys; ++k) {
-    const int at = frames(kLoop * static_cast<float>(k) / kKeys + rng.range(0, 0.008f));
+    const int at = beat(kLoop, k, kKeys) + frames(rng.range(0, 0.008f));
     const float a = rng.range(0.75f, 1.0f);
     mixAt(s, at, burst(rng, Biquad(Kind::Bandpass, 2500, 1.2f), 0.0003f, 0.005f, 0.04f), a, true);
     mixAt(s, at, partial(320, a, 0.012f, 0.06f), 0.6f, true);

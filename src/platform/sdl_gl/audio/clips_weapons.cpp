@@ -24,7 +24,7 @@ Samples mashGun() {
   Noise rng(22);
   Samples s = silence(kLoop);
   for (int k = 0; k < kRounds; ++k) {
-    const int at = frames(kLoop * static_cast<float>(k) / kRounds + rng.range(0, 0.004f));
+    const int at = beat(kLoop, k, kRounds) + frames(rng.range(0, 0.004f));
     const float a = rng.range(0.85f, 1.0f);
     mixAt(s, at, burst(rng, Biquad(Kind::Highpass, 3000), 0.0003f, 0.004f, 0.03f), 0.8f * a, true);
     mixAt(s, at, burst(rng, Biquad(Kind::Lowpass, 1500), 0.001f, 0.025f, 0.09f), 0.8f * a, true);

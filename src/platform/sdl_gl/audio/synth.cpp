@@ -8,6 +8,8 @@ namespace ballast::synth {
 namespace {
 // Every event ends on silence, even one cut short of its natural decay.
 constexpr float kEventFade = 0.003f;
+// Cross-fade of a noise bed at its loop point: long enough to hide the join.
+constexpr float kLoopSeam = 0.3f;
 }  // namespace
 
 float Noise::next() {
@@ -125,6 +127,16 @@ Samples filteredNoise(Noise& rng, Biquad filter, float seconds) {
   for (float& x : s) x = filter.process(rng.next());
   normalize(s, 1);
   return s;
+}
+
+Samples loopedNoise(Noise& rng, Biquad filter, float seconds) {
+  Samples s = filteredNoise(rng, filter, seconds + kLoopSeam);
+  closeLoop(s, seconds, kLoopSeam);
+  return s;
+}
+
+int beat(float loopSeconds, int k, int count) {
+  return frames(loopSeconds * static_cast<float>(k) / static_cast<float>(count));
 }
 
 void fadeOut(Samples& s, float seconds) {

@@ -59,6 +59,10 @@ Samples partial(float freq, float amp, float decaySeconds, float seconds);
 Samples burst(Noise& rng, Biquad filter, float attackSeconds, float decaySeconds, float seconds);
 // Steady filtered noise, loudest sample 1.
 Samples filteredNoise(Noise& rng, Biquad filter, float seconds);
+// Steady filtered noise of `seconds` that loops without a seam, loudest sample 1.
+Samples loopedNoise(Noise& rng, Biquad filter, float seconds);
+// Where the k-th of `count` evenly spaced events falls in a loop, in samples.
+int beat(float loopSeconds, int k, int count);
 // Noise through a filter whose frequency follows centreAt(t), loudest sample 1.
 template <class F>
 Samples sweptNoise(Noise& rng, Biquad::Kind kind, float q, float seconds, F centreAt) {
