@@ -58,9 +58,13 @@ CanvasRect UiSystem::rectOf(const GameObject& widget) const {
   if (!w) return p;
   const Vec2 aMin = p.min + p.size * w->anchorMin;
   const Vec2 aMax = p.min + p.size * w->anchorMax;
+  // Offsets and sizes are in the parent's own units, which its scale and those above it stretch.
+  Vec2 inherited(1.0f);
+  for (const Transform* t = parent; t && &t->gameObject() != canvas_.get(); t = t->parent())
+    inherited *= Vec2(t->localScale());
   const Vec3 ls = widget.transform().localScale();
-  const Vec2 size = (aMax - aMin + w->sizeDelta) * Vec2(ls.x, ls.y);
-  const Vec2 pivotAt = aMin + (aMax - aMin) * w->pivot + w->anchoredPosition;
+  const Vec2 size = (aMax - aMin + w->sizeDelta * inherited) * Vec2(ls.x, ls.y);
+  const Vec2 pivotAt = aMin + (aMax - aMin) * w->pivot + w->anchoredPosition * inherited;
   return CanvasRect{pivotAt - size * w->pivot, size};
 }
 
