@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colliders.h"
 #include "platform/physics/physics_world.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
 
 namespace {
 
@@ -105,6 +108,56 @@ void fleetPhysicsWorld(benchmark::State& state) {
   report(state, positionSum, contacts);
 }
 BENCHMARK(fleetPhysicsWorld)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// Drives one ship of the fleet from its own physics step, as the game's components do.
+class Thruster : public ballast::ComponentOf<Thruster> {
+ public:
+  std::string_view className() const override { return "Thruster"; }
+  void fixedUpdate(float) override {
+    body->addRelativeForce({0, 0, Fleet::kThrust});
+    body->addTorque({0, turn, 0});
+  }
+  ballast::Rigidbody* body = nullptr;
+  float turn = 0;
+};
+
+// The same fleet as scene objects with rigid bodies, colliders and a driving component, stepped by the scene.
+void fleetScene(benchmark::State& state) {
+  const Fleet fleet;
+  ballast::Scene scene;
+  ballast::GameObject& ground = scene.create("bed");
+  auto grid = std::make_shared<ballast::HeightGrid>();
+  grid->rows = grid->cols = Fleet::kBedSize;
+  grid->cellSize = Fleet::kBedCell;
+  grid->heights = fleet.bed;
+  grid->minHeight = *std::min_element(fleet.bed.begin(), fleet.bed.end());
+  grid->maxHeight = *std::max_element(fleet.bed.begin(), fleet.bed.end());
+  ground.add<ballast::TerrainCollider>().grid = grid;
+  std::vector<ballast::GameObject*> ships;
+  for (int i = 0; i < Fleet::kShips; ++i) {
+    ballast::GameObject& o = scene.create("ship");
+    o.transform().setPosition(fleet.positions[size_t(i)]);
+    o.transform().setRotation(fleet.rotation(i));
+    auto& rb = o.add<ballast::Rigidbody>();
+    rb.setMass(Fleet::kMass);
+    rb.setDrag(Fleet::kDrag);
+    rb.setAngularDrag(Fleet::kAngularDrag);
+    rb.setUseGravity(false);
+    o.add<ballast::BoxCollider>().size = fleet.hull * 2.0f;
+    auto& t = o.add<Thruster>();
+    t.body = &rb;
+    t.turn = fleet.turning[size_t(i)];
+    ships.push_back(&o);
+  }
+  scene.frame(0);  // starts the components before the timed steps
+  float positionSum = 0;
+  for (auto _ : state) {
+    scene.frame(kStep);
+    for (ballast::GameObject* o : ships) positionSum += o->transform().position().x;
+  }
+  report(state, positionSum, long(scene.physics().world().contacts().size()) * kSteps);
+}
+BENCHMARK(fleetScene)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bodies and settings straight in Bullet, damping done by hand after the step.
 void fleetPlainBullet(benchmark::State& state) {
