@@ -62,6 +62,8 @@ struct InputState {
   std::vector<Touch> touches;
   // Keys pressed this frame, as codes of platform/keys.h (letters lower-case, digits '0'..'9').
   std::vector<int> keysDown;
+  // Keys held down now, as the same codes.
+  std::vector<int> keysHeld;
 };
 
 // Master volume of everything the listener hears.

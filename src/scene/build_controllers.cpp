@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "boat/keyboard_helm.h"
 #include "dock/office.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -19,6 +20,7 @@ void buildControllers(Scene& scene, SceneParts& parts) {
   o.add<Scenario>();
   parts.helm = &o.add<ButtonManager>();
   o.add<TactikMap>();
+  o.add<KeyboardHelm>();
   // The helm steers toward the heading of this object.
   parts.helm->turnObj = &scene.create("turnObj");
 }
