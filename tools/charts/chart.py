@@ -56,5 +56,6 @@ def render(sea, land, land_dist, sea_dist, rel_height, rng):
     layers.towns(ink, sea)
     layers.names(ink, sea)
     layers.graticule(ink, sea)
+    layers.soundings(ink, rel_height, rng)
     img = ink.composite(img)
     return enforce_grey_rule(img, land), ink.warnings

@@ -14,7 +14,6 @@ from placement import Placer, disk_candidates, footprint_of
 
 SCALE = 2
 EDGE_LABEL_MARGIN = 26  # chart pixels between the chart's edge and the graticule figures
-KM_PER_DEGREE = 111.2
 KM_PER_NAUTICAL_MILE = 1.852
 NAME_SEARCH_PX = 70  # how far a name may move from its given point to find room
 SEA_NAME_SEARCH_PX = 160
@@ -31,6 +30,9 @@ NAME_STYLES = {
 }
 TOWN_SIDES = ("e", "w", "n", "s", "ne", "se", "nw", "sw")
 COMPASS_RADIUS_PX = 78
+SOUNDING_SPACING_PX = 68
+WORLD_UNITS_PER_METRE = 0.125
+METRES_PER_FATHOM = 1.8288
 CARTOUCHE_PX = (440, 170)
 
 
@@ -89,12 +91,6 @@ def _parallel_angle(sea, lon, lat):
     return math.degrees(math.atan2(-(y1 - y0), x1 - x0))
 
 
-def _px_per_km(sea, lon, lat):
-    """Chart pixels per kilometre along the meridian at a point."""
-    (x0, y0), (x1, y1) = _pt(sea, lon, lat), _pt(sea, lon, lat + 1.0)
-    return math.hypot(x1 - x0, y1 - y0) / SCALE / KM_PER_DEGREE
-
-
 def _extent(sea):
     """Lon/lat bounds of the chart, from points along its border."""
     n = 400
@@ -102,8 +98,7 @@ def _extent(sea):
                            np.linspace(0, seas.WIDTH, n), np.zeros(n)])
     rows = np.concatenate([np.zeros(n), np.linspace(0, seas.HEIGHT, n),
                            np.full(n, seas.HEIGHT), np.linspace(0, seas.HEIGHT, n)])
-    lon, lat = sea.to_lonlat(cols * seas.MAP_UNITS_PER_PIXEL,
-                             (seas.HEIGHT - rows) * seas.MAP_UNITS_PER_PIXEL)
+    lon, lat = seas.pixel_to_lonlat(sea, cols, rows)
     return lon.min(), lon.max(), lat.min(), lat.max()
 
 
@@ -184,8 +179,7 @@ def compass(ink, sea):
     yy, xx = np.mgrid[0:size, 0:size] - size / 2
     disk = xx * xx + yy * yy <= (size / 2) ** 2
     cx, cy = ink.place_panel(disk, _pt(sea, *sea.compass_lonlat), "sea", "compass rose")
-    lon, lat = sea.to_lonlat(cx / SCALE * seas.MAP_UNITS_PER_PIXEL,
-                             (seas.HEIGHT - cy / SCALE) * seas.MAP_UNITS_PER_PIXEL)
+    lon, lat = seas.pixel_to_lonlat(sea, cx / SCALE, cy / SCALE)
     nx, ny = _pt(sea, lon, lat + 0.2)
     north = math.atan2(ny - cy, nx - cx)  # overlay angle of true north
     r = COMPASS_RADIUS_PX * SCALE
@@ -260,9 +254,8 @@ def towns(ink, sea):
 
 def _scale_bar(ink, sea, centre, width_px):
     """A divided bar of nautical miles at the latitude of its centre."""
-    lon, lat = sea.to_lonlat(centre[0] / SCALE * seas.MAP_UNITS_PER_PIXEL,
-                             (seas.HEIGHT - centre[1] / SCALE) * seas.MAP_UNITS_PER_PIXEL)
-    px_per_nm = _px_per_km(sea, lon, lat) * KM_PER_NAUTICAL_MILE * SCALE
+    lon, lat = seas.pixel_to_lonlat(sea, centre[0] / SCALE, centre[1] / SCALE)
+    px_per_nm = seas.px_per_km(sea, float(lon), float(lat)) * KM_PER_NAUTICAL_MILE * SCALE
     miles = max(m for m in (25, 50, 100, 150, 200, 250, 300) if m * px_per_nm <= width_px)
     step = miles / 5
     x0 = centre[0] - miles * px_per_nm / 2
@@ -296,3 +289,21 @@ def cartouche(ink, sea):
     ink.paste(text_sprite("Surveyed for the Imperial Navy  ·  1914", "italic", 13, 0.02,
                           LAND_INK, 255), (cx, cy + 6 * SCALE))
     _scale_bar(ink, sea, (cx, cy + 40 * SCALE), 300 * SCALE)
+
+
+def soundings(ink, rel_height, rng):
+    """Depths in fathoms scattered over the water, as a surveyed chart shows them."""
+    h, w = rel_height.shape
+    step = SOUNDING_SPACING_PX
+    for row in range(step // 2, h, step):
+        for col in range(step // 2, w, step):
+            x = col + int(rng.integers(-step // 3, step // 3 + 1))
+            y = row + int(rng.integers(-step // 3, step // 3 + 1))
+            if not (0 <= x < w and 0 <= y < h) or rel_height[y, x] >= 0:
+                continue
+            fathoms = -rel_height[y, x] / WORLD_UNITS_PER_METRE / METRES_PER_FATHOM
+            sprite = text_sprite(f"{fathoms:.0f}", "italic", 11, 0.0, SEA_INK, 255)
+            fp = footprint_of(sprite, SCALE)
+            if ink.placer.cost(fp, (x, y), "sea") == 0.0:
+                ink.placer.take(fp, (x, y))
+                ink.paste(sprite, (x * SCALE, y * SCALE))

@@ -58,7 +58,7 @@ def enforce_grey_rule(rgb, land):
 
 
 def check_grey_rule(rgb, land):
-    """Number of pixels whose class disagrees with either grey reading (0 when the chart is good)."""
+    """Number of pixels whose class disagrees with either grey reading (0 for a good chart)."""
     m, lum = grey_mean(rgb), grey_luminance(rgb)
     wrong = np.where(land, (m > GREY_LIMIT) | (lum > GREY_LIMIT),
                      (m <= GREY_LIMIT) | (lum <= GREY_LIMIT))

@@ -15,18 +15,13 @@ HILL_RISE = 40.0  # rolling country, up to about 320 m
 CLIFF_RISE = 14.0
 OPEN_DEPTH = (120.0, 165.0)  # open-sea depth range, about 1000 to 1300 m
 SHELF_PX = 1.8  # e-folding distance of the shelf, in cells
-KM_PER_DEGREE = 111.2
 
 
 def _ridge_mask(sea, ridge, shape, warp):
     """0..1 closeness to a ridge's line, its edge frayed by the warp noise (0..1)."""
     (c0, r0), (c1, r1) = (seas.lonlat_to_pixel_float(sea, *p) for p in (ridge.start, ridge.end))
-    mid_lat = 0.5 * (ridge.start[1] + ridge.end[1])
-    mid_lon = 0.5 * (ridge.start[0] + ridge.end[0])
-    ca, ra = seas.lonlat_to_pixel_float(sea, mid_lon, mid_lat)
-    cb, rb = seas.lonlat_to_pixel_float(sea, mid_lon, mid_lat + 1.0)
-    px_per_km = np.hypot(cb - ca, rb - ra) / KM_PER_DEGREE
-    half = max(ridge.half_width_km * px_per_km, 1.0)
+    mid = (0.5 * (ridge.start[0] + ridge.end[0]), 0.5 * (ridge.start[1] + ridge.end[1]))
+    half = max(ridge.half_width_km * seas.px_per_km(sea, *mid), 1.0)
     rows, cols = np.mgrid[0:shape[0], 0:shape[1]]
     cols = cols + 0.5
     rows = rows + 0.5

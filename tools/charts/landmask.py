@@ -6,6 +6,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
+import seas
+
 # Ocean is sea; land, lakes, islands in lakes and ponds all count as land, so that no inland
 # water joins the navigable sea.
 MASK_VALUES = "0/1/1/1/1"
@@ -13,7 +15,6 @@ GMT_HEADER_BYTES = 892
 OVERSAMPLE = 4  # grid nodes per pixel and axis: nearest-node error stays under 1/8 pixel
 TILES = 4  # tiles per axis, so that each grid follows the local pixel size
 WORKERS = 2
-KM_PER_DEGREE = 111.2
 GRID_QUANTUM = 1e-5  # degrees
 
 
@@ -49,10 +50,11 @@ def _tile(lon, lat):
     """Land at the pixel centres of one tile (lon, lat of its centres)."""
     # Node steps of at most a quarter pixel on the ground in both directions; a degree of
     # longitude is longest at the tile's lowest latitude.
-    km_lon = np.abs(np.diff(lon, axis=1)) * KM_PER_DEGREE * np.cos(np.radians(lat[:, 1:]))
-    km_lat = np.abs(np.diff(lat, axis=1)) * KM_PER_DEGREE
+    km_lon = (np.abs(np.diff(lon, axis=1)) * seas.KM_PER_DEGREE
+              * np.cos(np.radians(lat[:, 1:])))
+    km_lat = np.abs(np.diff(lat, axis=1)) * seas.KM_PER_DEGREE
     pixel_km = np.median(np.hypot(km_lon, km_lat))
-    dlat = pixel_km / OVERSAMPLE / KM_PER_DEGREE
+    dlat = pixel_km / OVERSAMPLE / seas.KM_PER_DEGREE
     dlon = dlat / np.cos(np.radians(min(np.abs(lat).min(), 89.0)))
     margin_lon, margin_lat = 4 * dlon * OVERSAMPLE, 4 * dlat * OVERSAMPLE
     grid, frame = land_grid(lon.min() - margin_lon, lon.max() + margin_lon,

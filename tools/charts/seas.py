@@ -8,6 +8,7 @@ import pyproj
 WIDTH, HEIGHT = 2048, 1472
 MAP_UNITS_PER_PIXEL = 2.53906
 WORLD_UNITS_PER_MAP_UNIT = 19.230768
+KM_PER_DEGREE = 111.2  # along a meridian
 
 
 @dataclass
@@ -152,9 +153,12 @@ BLACK_SEA = AffineSea(
            Town("Tuapse", (39.07, 44.10), "e"), Town("Poti", (41.67, 42.15), "w"),
            Town("Zonguldak", (31.79, 41.45), "s"), Town("Ochakov", (31.54, 46.61), "n"),
            Town("Mariupol", (37.55, 47.10), "n")],
-    ridges=[Ridge((37.6, 44.85), (42.3, 42.9), 45, 200), Ridge((33.6, 44.55), (35.2, 44.95), 14, 90),
-            Ridge((34.0, 41.0), (42.0, 40.9), 60, 150), Ridge((31.5, 41.1), (34.5, 41.5), 40, 80),
-            Ridge((26.8, 42.75), (27.8, 42.75), 25, 60), Ridge((27.4, 41.95), (28.0, 41.8), 25, 40)],
+    ridges=[Ridge((37.6, 44.85), (42.3, 42.9), 45, 200),  # the Caucasus
+            Ridge((33.6, 44.55), (35.2, 44.95), 14, 90),  # the Crimean mountains
+            Ridge((34.0, 41.0), (42.0, 40.9), 60, 150),  # the Pontic mountains
+            Ridge((31.5, 41.1), (34.5, 41.5), 40, 80),
+            Ridge((26.8, 42.75), (27.8, 42.75), 25, 60),  # the Balkan range's end
+            Ridge((27.4, 41.95), (28.0, 41.8), 25, 40)],
 )
 
 BARENTS_SEA = PolarSea(
@@ -199,11 +203,16 @@ BARENTS_SEA = PolarSea(
            Town("Onega", (38.10, 63.90), "s"), Town("Narvik", (17.43, 68.44), "s"),
            Town("Kirkenes", (30.05, 69.73), "s"),
            Town("Pustozersk", (52.80, 67.55), "s")],
-    ridges=[Ridge((53.5, 71.0), (68.0, 76.7), 50, 120), Ridge((15.0, 77.0), (16.0, 79.7), 70, 110),
-            Ridge((8.5, 62.0), (20.5, 69.3), 80, 150), Ridge((33.6, 67.7), (34.0, 67.75), 20, 90),
-            Ridge((50.0, 80.5), (62.0, 81.0), 70, 50), Ridge((-30.0, 68.5), (-22.0, 72.0), 150, 200),
-            Ridge((-19.0, 64.8), (-16.0, 65.3), 60, 100), Ridge((-8.3, 71.0), (-8.0, 71.1), 12, 150),
-            Ridge((59.5, 65.0), (65.5, 68.5), 90, 60), Ridge((61.0, 69.5), (64.5, 68.9), 20, 30)],
+    ridges=[Ridge((53.5, 71.0), (68.0, 76.7), 50, 120),  # Novaya Zemlya
+            Ridge((15.0, 77.0), (16.0, 79.7), 70, 110),  # Spitsbergen
+            Ridge((8.5, 62.0), (20.5, 69.3), 80, 150),  # the Scandinavian mountains
+            Ridge((33.6, 67.7), (34.0, 67.75), 20, 90),  # the Khibiny
+            Ridge((50.0, 80.5), (62.0, 81.0), 70, 50),  # Franz Josef Land
+            Ridge((-30.0, 68.5), (-22.0, 72.0), 150, 200),  # Greenland's ice
+            Ridge((-19.0, 64.8), (-16.0, 65.3), 60, 100),  # Iceland
+            Ridge((-8.3, 71.0), (-8.0, 71.1), 12, 150),  # Jan Mayen's volcano
+            Ridge((59.5, 65.0), (65.5, 68.5), 90, 60),  # the Polar Urals
+            Ridge((61.0, 69.5), (64.5, 68.9), 20, 30)],
 )
 
 SEAS = [BLACK_SEA, BARENTS_SEA]
@@ -211,10 +220,8 @@ SEAS = [BLACK_SEA, BARENTS_SEA]
 
 def pixel_centres(sea):
     """Lon/lat of every chart pixel centre, shaped (HEIGHT, WIDTH); row 0 is the top of the map."""
-    cols = (np.arange(WIDTH) + 0.5) * MAP_UNITS_PER_PIXEL
-    rows = (HEIGHT - np.arange(HEIGHT) - 0.5) * MAP_UNITS_PER_PIXEL
-    x, y = np.meshgrid(cols, rows)
-    return sea.to_lonlat(x, y)
+    cols, rows = np.meshgrid(np.arange(WIDTH) + 0.5, np.arange(HEIGHT) + 0.5)
+    return pixel_to_lonlat(sea, cols, rows)
 
 
 def map_to_pixel(x, y):
@@ -228,3 +235,16 @@ def lonlat_to_pixel_float(sea, lon, lat):
     """Fractional pixel coordinates (column, row from the top edge) of a geographic point."""
     x, y = sea.to_map(lon, lat)
     return np.asarray(x) / MAP_UNITS_PER_PIXEL, HEIGHT - np.asarray(y) / MAP_UNITS_PER_PIXEL
+
+
+def pixel_to_lonlat(sea, col, row):
+    """Geographic point at fractional pixel coordinates (column, row from the top edge)."""
+    return sea.to_lonlat(np.asarray(col) * MAP_UNITS_PER_PIXEL,
+                         (HEIGHT - np.asarray(row)) * MAP_UNITS_PER_PIXEL)
+
+
+def px_per_km(sea, lon, lat):
+    """Chart pixels per kilometre along the meridian at a point."""
+    c0, r0 = lonlat_to_pixel_float(sea, lon, lat)
+    c1, r1 = lonlat_to_pixel_float(sea, lon, lat + 1.0)
+    return float(np.hypot(c1 - c0, r1 - r0)) / KM_PER_DEGREE
