@@ -223,6 +223,11 @@ void PrefStore::tell(const std::string& message) {
 
 bool PrefStore::hasKey(std::string_view key) const { return static_cast<bool>(Row(select_, key, nullptr)); }
 
+std::string PrefStore::typeOf(std::string_view key) const {
+  const Row row(select_, key, nullptr);
+  return row ? std::string(columnText(row.stmt(), 0)) : std::string();
+}
+
 int PrefStore::getInt(std::string_view key) const {
   const Row row(select_, key, kInt);
   return row ? sqlite3_column_int(row.stmt(), 1) : 0;

@@ -21,6 +21,8 @@ public:
 
   // Whether the key holds a value of any type.
   bool hasKey(std::string_view key) const;
+  // The type the key holds: "int", "float" or "string"; "" when missing.
+  std::string typeOf(std::string_view key) const;
   // The key's integer; 0 when missing or holding another type.
   int getInt(std::string_view key) const;
   // The key's float; 0.0f when missing or holding another type.

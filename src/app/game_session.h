@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/prefs_store.h"
+
+namespace ballast {
+
+class Backend;
+class Scene;
+
+// How a session starts: the saved game, the gameplay seed, the screen and what builds the scene.
+struct SessionOptions {
+  std::string storePath;
+  uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  // Builds the scene; the game's own builder unless a test brings a smaller one.
+  void (*build)(Scene&) = nullptr;
+};
+
+// The running program: the saved game and the one scene on it, which can be ended and started again.
+class GameSession {
+ public:
+  // Opens the store at once (so a script can write into it before the start); the scene comes with start().
+  GameSession(Backend& backend, SessionOptions options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Builds the scene on the store; the game's names are registered on the program's first start.
+  void start();
+  // Ends the scene and starts again on the same store, every class-wide field back at its start value.
+  // Call it between frames, never from inside the scene's own work.
+  void restart();
+  bool started() const { return scene_ != nullptr; }
+
+  // The scene; only once started.
+  Scene& scene() { return *scene_; }
+  PrefStore& store() { return store_; }
+  Backend& backend() { return backend_; }
+
+  // Seeds the gameplay random source now and at every later start.
+  void setSeed(uint64_t seed);
+  // One frame of dt real seconds: input, the scene's frame, then the picture; false once the player quit.
+  bool frame(float dt);
+  // Frames at the backend's frame time for about seconds of real time; false once the player quit.
+  bool run(double seconds);
+  // Whether the player closed the game (the window) during a frame.
+  bool closed() const { return closed_; }
+
+ private:
+  Backend& backend_;
+  SessionOptions options_;
+  PrefStore store_;
+  std::unique_ptr<Scene> scene_;
+  bool closed_ = false;
+};
+
+}  // namespace ballast

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/backend.h"
+
+namespace ballast {
+
+// Real seconds one headless frame covers unless told otherwise.
+inline constexpr float kDefaultFrameStep = 1.0f / 60.0f;
+
+// Runs the scene with no window, picture or sound: fixed frames, input only from the scenario runner.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(float frameStep = kDefaultFrameStep) : frameStep_(frameStep) {}
+  bool init(std::string& error) override;
+  // Headless play never quits by itself; the runner decides when to stop.
+  bool pollEvents(Scene& scene) override;
+  float frameTime() override { return frameStep_; }
+  // Consumes what a frame produced for the senses: one-shot sounds and the touch phases it saw.
+  void present(Scene& scene) override;
+  bool screenshot(Scene& scene, const std::string& path, std::string& error) override;
+
+ private:
+  float frameStep_;
+};
+
+}  // namespace ballast
