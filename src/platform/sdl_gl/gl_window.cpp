@@ -1,0 +1,60 @@
+#include "platform/sdl_gl/gl_window.h"
+
+#include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/windowed_backend.h"
+
+namespace ballast {
+
+namespace {
+struct ContextKind {
+  int profile, major, minor;
+  bool gles;
+};
+constexpr ContextKind kKinds[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+constexpr const char* kTitle = "Ballast";
+
+void* procAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+}  // namespace
+
+GlWindow::~GlWindow() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+}
+
+bool GlWindow::open(const WindowOptions& o, std::string& error) {
+  std::string reason;
+  for (const ContextKind& k : kKinds) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                              std::max(1, o.height), flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) {
+      gles = k.gles;
+      if (!gl::load(procAddress, error)) return false;
+      // vsync where the display has it: adaptive first, then plain
+      if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+      return true;
+    }
+    reason = SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+  }
+  error = "no OpenGL 3.3 or GLES 3.0 context: " + reason;
+  return false;
+}
+
+void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+void GlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace ballast

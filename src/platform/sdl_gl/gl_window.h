@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+namespace ballast {
+
+struct WindowOptions;
+
+// A window with a current GL context: GL 3.3 core where the driver has it, else GLES 3.0.
+struct GlWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool gles = false;
+  GlWindow() = default;
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow();
+  // Opens the window and its context and loads the GL functions; false with one line saying why.
+  bool open(const WindowOptions& options, std::string& error);
+  // The drawable size in pixels (differs from the window size on high-density screens).
+  void drawableSize(int& width, int& height) const;
+  // Switches between a window and the whole screen.
+  void toggleFullscreen();
+};
+
+}  // namespace ballast

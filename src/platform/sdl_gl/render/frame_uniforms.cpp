@@ -1,0 +1,70 @@
+#include "platform/sdl_gl/render/frame_uniforms.h"
+
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/environment.h"
+#include "platform/light.h"
+#include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/render/scene_gather.h"
+#include "platform/sdl_gl/render/shader_program.h"
+#include "platform/sdl_gl/render/sky_looks.h"
+
+namespace ballast::render {
+
+namespace {
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+// Wave and cloud phases repeat after this long so floats keep their precision.
+constexpr double kTimeWrap = 3600.0;
+}  // namespace
+
+const char* const kCommonGlsl = R"(
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uTowardSun;
+uniform vec3 uSunRadiance;
+uniform vec3 uAmbient;
+uniform float uTime;
+)";
+
+FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, double gameTime) {
+  FrameLighting l;
+  if (items.sun) {
+    l.towardSun = -items.sunForward;
+    l.sunColor = rgb(items.sun->color);
+    l.sunRadiance = l.sunColor * items.sun->intensity;
+  }
+  l.ambient = rgb(s.ambient) * skyLook(static_cast<int>(s.skybox)).ambient;
+  l.fogColor = rgb(s.fogColor);
+  l.fogDensity = s.fogDensity;
+  l.fogMode = !s.fog ? 0 : s.fogMode == FogMode::Exponential ? 1 : 2;
+  l.time = static_cast<float>(std::fmod(gameTime, kTimeWrap));
+  return l;
+}
+
+void CommonUniforms::locate(const ShaderProgram& p) {
+  viewProjection = p.uniform("uViewProj");
+  eye = p.uniform("uEye");
+  towardSun = p.uniform("uTowardSun");
+  sunRadiance = p.uniform("uSunRadiance");
+  ambient = p.uniform("uAmbient");
+  fogColor = p.uniform("uFogColor");
+  fogDensity = p.uniform("uFogDensity");
+  fogMode = p.uniform("uFogMode");
+  time = p.uniform("uTime");
+}
+
+void CommonUniforms::set(const FrameView& v, const FrameLighting& l) const {
+  gl::UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+  gl::Uniform3f(eye, v.eye.x, v.eye.y, v.eye.z);
+  gl::Uniform3f(towardSun, l.towardSun.x, l.towardSun.y, l.towardSun.z);
+  gl::Uniform3f(sunRadiance, l.sunRadiance.x, l.sunRadiance.y, l.sunRadiance.z);
+  gl::Uniform3f(ambient, l.ambient.x, l.ambient.y, l.ambient.z);
+  gl::Uniform3f(fogColor, l.fogColor.x, l.fogColor.y, l.fogColor.z);
+  gl::Uniform1f(fogDensity, l.fogDensity);
+  gl::Uniform1i(fogMode, l.fogMode);
+  gl::Uniform1f(time, l.time);
+}
+
+}  // namespace ballast::render

@@ -1,0 +1,97 @@
+#include "platform/sdl_gl/render/mesh_pass.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/mesh.h"
+#include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/render/mesh_cache.h"
+#include "platform/sdl_gl/render/scene_gather.h"
+
+namespace ballast::render {
+
+const char* const kMeshVertexInputsGlsl = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTint;
+)";
+
+namespace {
+const char* const kVertex = R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor * uTint;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kFragment = R"(
+uniform float uUnlit;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 toEye = uEye - vWorld;
+  vec3 n = normalize(vNormal);
+  // thin parts are seen from both sides: light the side that faces the eye
+  if (dot(n, toEye) < 0.0) n = -n;
+  float diffuse = max(dot(n, uTowardSun), 0.0);
+  vec3 lit = vColor.rgb * (uAmbient + uSunRadiance * diffuse);
+  vec3 color = mix(lit, vColor.rgb, uUnlit);
+  fragColor = vec4(applyFog(color, length(toEye)), vColor.a);
+}
+)";
+}  // namespace
+
+void ModelUniforms::locate(const ShaderProgram& p) {
+  model = p.uniform("uModel");
+  normalMatrix = p.uniform("uNormalMatrix");
+  tint = p.uniform("uTint");
+  unlit = p.uniform("uUnlit");
+}
+
+void ModelUniforms::set(const VisibleMesh& m) const {
+  const glm::mat4& world = m.draw->model;
+  const glm::mat3 normals = glm::inverseTranspose(glm::mat3(world));
+  gl::UniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(world));
+  gl::UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+  const Color& t = m.draw->renderer->tint;
+  gl::Uniform4f(tint, t.r, t.g, t.b, t.a);
+  gl::Uniform1f(unlit, m.draw->renderer->unlit ? 1.0f : 0.0f);
+}
+
+void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uniforms) {
+  for (const VisibleMesh& m : meshes) {
+    uniforms.set(m);
+    gl::BindVertexArray(m.gpu->vao);
+    gl::DrawElements(GL_TRIANGLES, m.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  gl::BindVertexArray(0);
+}
+
+bool MeshPass::init(bool gles, std::string& error) {
+  if (!program_.build(gles, "mesh", {kCommonGlsl, kMeshVertexInputsGlsl, kVertex},
+                      {kCommonGlsl, kFogGlsl, kFragment}, error))
+    return false;
+  common_.locate(program_);
+  model_.locate(program_);
+  return true;
+}
+
+void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& view, const FrameLighting& light) const {
+  if (meshes.empty()) return;
+  program_.use();
+  common_.set(view, light);
+  drawMeshes(meshes, model_);
+}
+
+}  // namespace ballast::render

@@ -1,0 +1,102 @@
+#include "platform/sdl_gl/render/renderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/mesh.h"
+#include "platform/scene.h"
+#include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/render/line_geometry.h"
+
+namespace ballast::render {
+
+namespace {
+// GPU copies of meshes gone from the scene are freed this often (frames).
+constexpr long long kCollectEvery = 300;
+
+float largestScale(const glm::mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+// Blending that never lowers the frame's alpha, so the window and screenshots stay opaque.
+void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
+void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
+}  // namespace
+
+bool Renderer::init(bool gles, std::string& error) {
+  return sky_.init(gles, error) && meshes_.init(gles, error) && water_.init(gles, error) &&
+         billboards_.init(gles, error) && ui_.init(gles, error);
+}
+
+void Renderer::forgetScene() {
+  cache_.clear();
+  particles_.clear();
+  items_.clear();
+}
+
+void Renderer::cull(const FrameView& view) {
+  opaque_.clear();
+  translucent_.clear();
+  waterMeshes_.clear();
+  for (const MeshDraw& d : items_.meshes) {
+    const GpuMesh* g = cache_.get(d.renderer->mesh, frame_);
+    if (!g) continue;
+    const Vec3 center(d.model * glm::vec4(g->center, 1.0f));
+    const float radius = g->radius * largestScale(d.model);
+    if (!view.sees(center, radius)) continue;
+    const VisibleMesh v{&d, g, glm::length(center - view.eye)};
+    if (d.water)
+      waterMeshes_.push_back(v);
+    else if (g->translucent || d.renderer->tint.a < 1)
+      translucent_.push_back(v);
+    else
+      opaque_.push_back(v);
+  }
+  std::sort(translucent_.begin(), translucent_.end(),
+            [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
+}
+
+void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
+  ++frame_;
+  gatherScene(scene.root(), items_);
+  const FrameView view = items_.camera ? makeFrameView(*items_.camera, width, height) : defaultFrameView(width, height);
+  const FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
+  sky_.prepare(static_cast<int>(scene.render().skybox), light, width, height);
+
+  gl::Viewport(0, 0, width, height);
+  gl::DepthMask(GL_TRUE);
+  gl::ClearColor(0, 0, 0, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl::Disable(GL_CULL_FACE);
+  gl::Disable(GL_BLEND);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  sky_.draw(view, light);
+
+  cull(view);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_TRUE);
+  meshes_.draw(opaque_, view, light);
+  gl::Enable(GL_BLEND);
+  blendOver();
+  water_.draw(waterMeshes_, view, light, sky_.cubeMap());
+  gl::DepthMask(GL_FALSE);
+  meshes_.draw(translucent_, view, light);
+
+  particles_.update(items_.particles, effectSeconds);
+  quads_.clear();
+  particles_.buildQuads(view, quads_);
+  for (const LineDraw& l : items_.lines) buildLineRibbon(l, view, quads_);
+  blendPremultiplied();
+  billboards_.draw(quads_, view, light);
+
+  gl::Disable(GL_DEPTH_TEST);
+  blendOver();
+  ui_.draw(scene, width, height);
+  gl::DepthMask(GL_TRUE);
+  if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
+}
+
+}  // namespace ballast::render

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl_gl/render/billboard_pass.h"
+#include "platform/sdl_gl/render/mesh_cache.h"
+#include "platform/sdl_gl/render/mesh_pass.h"
+#include "platform/sdl_gl/render/particle_sim.h"
+#include "platform/sdl_gl/render/scene_gather.h"
+#include "platform/sdl_gl/render/sky_pass.h"
+#include "platform/sdl_gl/render/ui_pass.h"
+#include "platform/sdl_gl/render/water_pass.h"
+
+namespace ballast {
+class Scene;
+}
+
+namespace ballast::render {
+
+// Draws the scene state: sky, meshes, water, particles, lines, then the interface on top.
+class Renderer {
+ public:
+  // Builds every pass for the current context (GL 3.3 core or GLES 3.0); false with the reason.
+  bool init(bool gles, std::string& error);
+  // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time.
+  void draw(Scene& scene, int width, int height, float effectSeconds);
+  // Forgets everything cached from a scene that was replaced.
+  void forgetScene();
+
+ private:
+  void cull(const FrameView& view);
+  SkyPass sky_;
+  MeshPass meshes_;
+  WaterPass water_;
+  BillboardPass billboards_;
+  UiPass ui_;
+  MeshCache cache_;
+  ParticleSimulator particles_;
+  SceneItems items_;
+  std::vector<VisibleMesh> opaque_, translucent_, waterMeshes_;
+  std::vector<BillboardVertex> quads_;
+  long long frame_ = 0;
+};
+
+}  // namespace ballast::render

@@ -1,0 +1,225 @@
+#include "platform/sdl_gl/render/ui_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/sdl_gl/render/color_bytes.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+
+namespace ballast::render {
+
+namespace {
+// How a pressed control darkens, and how a disabled one fades (the usual button look).
+constexpr float kPressedShade = 0.78f;
+constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Color kTrackColor{0.15f, 0.15f, 0.15f, 0.8f};
+constexpr Color kFillColor{0.85f, 0.88f, 0.9f, 0.95f};
+constexpr Color kHandleColor{1, 1, 1, 1};
+constexpr Color kBoxBorder{0.1f, 0.1f, 0.1f, 1};
+constexpr Color kBoxFace{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kCheckColor{0.1f, 0.45f, 0.15f, 1};
+constexpr Color kDropdownFace{0.92f, 0.92f, 0.92f, 1};
+constexpr Color kDropdownText{0.1f, 0.1f, 0.1f, 1};
+constexpr const char* kCheckMark = "\u2714";
+constexpr const char* kDropArrow = "\u25BC";
+
+Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool interactable(const GameObject& o) {
+  if (auto* b = o.get<Button>()) return b->interactable;
+  if (auto* t = o.get<Toggle>()) return t->interactable;
+  if (auto* s = o.get<Slider>()) return s->interactable;
+  if (auto* d = o.get<Dropdown>()) return d->interactable;
+  return true;
+}
+
+bool isControl(const GameObject& o) {
+  return o.get<Button>() || o.get<Toggle>() || o.get<Slider>() || o.get<Dropdown>();
+}
+
+// Controls darken while held and fade while they take no input.
+Color stateTint(const GameObject& o, const GameObject* pressed) {
+  if (!isControl(o)) return {};
+  if (!interactable(o)) return kDisabledTint;
+  if (&o == pressed) return {kPressedShade, kPressedShade, kPressedShade, 1};
+  return {};
+}
+
+// Button captions are set in bold: the text of a button or of a button's child.
+bool onButton(const GameObject& o) {
+  if (o.get<Button>()) return true;
+  const Transform* p = o.transform().parent();
+  return p && p->gameObject().get<Button>();
+}
+
+int alignOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
+
+UiTransform compose(const UiTransform& parent, const Quat& q, Vec2 pivot) {
+  const Vec3 ax3 = q * Vec3(1, 0, 0), ay3 = q * Vec3(0, 1, 0);
+  const Vec2 ax(ax3.x, ax3.y), ay(ay3.x, ay3.y);
+  UiTransform t;
+  t.axisX = parent.axisX * ax.x + parent.axisY * ax.y;
+  t.axisY = parent.axisX * ay.x + parent.axisY * ay.y;
+  t.offset = parent.apply(pivot - ax * pivot.x - ay * pivot.y);
+  return t;
+}
+}  // namespace
+
+void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
+  scene_ = &scene;
+  atlas_ = &atlas;
+  sprites_ = &sprites;
+  GameObject* canvas = scene.ui().canvas();
+  // a glyph atlas that runs full mid-frame wipes glyphs already placed: lay out once more
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    vertices_.clear();
+    batches_.clear();
+    if (!canvas || !canvas->activeInHierarchy()) return;
+    scale_ = scene.ui().scale();
+    const uint64_t generation = atlas.generation();
+    visit(*canvas, UiTransform{});
+    if (atlas.generation() == generation) return;
+  }
+}
+
+void UiGeometry::visit(GameObject& o, const UiTransform& parent) {
+  if (!o.activeSelf() || o.isDestroyed()) return;
+  const CanvasRect cr = scene_->ui().rectOf(o);
+  const Rect r{cr.min * scale_, cr.size * scale_};
+  UiTransform t = parent;
+  if (const Widget* w = o.get<Widget>()) {
+    const Quat q = o.transform().localRotation();
+    if (q != Quat(1, 0, 0, 0)) t = compose(parent, q, r.min + r.size * w->pivot);
+  }
+  drawWidget(o, r, t);
+  for (Transform* c : o.transform().children()) visit(c->gameObject(), t);
+}
+
+void UiGeometry::drawWidget(GameObject& o, const Rect& r, const UiTransform& t) {
+  const Color tint = stateTint(o, scene_->ui().pressed());
+  if (const Image* img = o.get<Image>(); img && img->visible) {
+    const Color c = times(img->color, tint);
+    const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+    const Vec2 max(r.min.x + r.size.x * fill, r.min.y + r.size.y);
+    const int key = img->sprite.empty() ? -1 : sprites_->spriteKey(img->sprite);
+    if (c.a > 0 && fill > 0) {
+      if (key >= 0)
+        quad(t, r.min, max, Vec2(0.0f), Vec2(fill, 1), c, key, 0);
+      else
+        rect(t, r.min, max, c);
+    }
+  }
+  if (o.get<Slider>()) slider(o, r, t);
+  if (o.get<Toggle>()) toggle(o, r, t);
+  if (o.get<Dropdown>()) {
+    dropdown(o, r, t);
+    return;  // the list shows its chosen option itself
+  }
+  if (const Text* tx = o.get<Text>(); tx && !tx->text.empty()) {
+    Rect box = r;
+    if (o.get<Toggle>()) {  // the label sits right of the tick box
+      const float side = std::min(r.size.x, r.size.y);
+      box.min.x += side * 1.2f;
+      box.size.x = std::max(0.0f, box.size.x - side * 1.2f);
+    }
+    const int px = std::max(1, static_cast<int>(std::lround(tx->fontSize * scale_)));
+    text(t, tx->text, box, px, alignOf(tx->align), times(tx->color, tint),
+         onButton(o) ? FontFace::Bold : FontFace::Regular);
+  }
+}
+
+void UiGeometry::slider(GameObject& o, const Rect& r, const UiTransform& t) {
+  const Slider& s = *o.get<Slider>();
+  const float span = s.maxValue - s.minValue;
+  const float f = span != 0 ? std::clamp((s.value - s.minValue) / span, 0.0f, 1.0f) : 0.0f;
+  const Color tint = stateTint(o, scene_->ui().pressed());
+  const float midY = r.min.y + r.size.y * 0.5f;
+  const float trackHalf = r.size.y * 0.2f;
+  const float x = r.min.x + r.size.x * f;
+  if (!o.get<Image>()) {
+    rect(t, {r.min.x, midY - trackHalf}, {r.min.x + r.size.x, midY + trackHalf}, times(kTrackColor, tint));
+    rect(t, {r.min.x, midY - trackHalf}, {x, midY + trackHalf}, times(kFillColor, tint));
+  }
+  const float half = r.size.y * 0.5f;
+  rect(t, {x - half * 0.6f, r.min.y}, {x + half * 0.6f, r.min.y + r.size.y}, times(kBoxBorder, tint));
+  rect(t, {x - half * 0.45f, r.min.y + half * 0.15f}, {x + half * 0.45f, r.min.y + r.size.y - half * 0.15f},
+       times(kHandleColor, tint));
+}
+
+void UiGeometry::toggle(GameObject& o, const Rect& r, const UiTransform& t) {
+  const Toggle& tg = *o.get<Toggle>();
+  const Color tint = stateTint(o, scene_->ui().pressed());
+  const float side = std::min(r.size.x, r.size.y);
+  const Vec2 min(r.min.x, r.min.y + (r.size.y - side) * 0.5f);
+  const float border = std::max(1.0f, side * 0.08f);
+  rect(t, min, min + Vec2(side), times(kBoxBorder, tint));
+  rect(t, min + Vec2(border), min + Vec2(side - border), times(kBoxFace, tint));
+  if (tg.isOn) {
+    const int px = std::max(1, static_cast<int>(side * 0.8f));
+    text(t, kCheckMark, Rect{min, Vec2(side)}, px, 0, times(kCheckColor, tint), FontFace::Bold);
+  }
+}
+
+void UiGeometry::dropdown(GameObject& o, const Rect& r, const UiTransform& t) {
+  const Dropdown& d = *o.get<Dropdown>();
+  const Color tint = stateTint(o, scene_->ui().pressed());
+  if (!o.get<Image>()) rect(t, r.min, r.min + r.size, times(kDropdownFace, tint));
+  const float pad = r.size.y * 0.3f;
+  const int px = std::max(1, static_cast<int>(r.size.y * 0.5f));
+  const Rect inner{{r.min.x + pad, r.min.y}, {std::max(0.0f, r.size.x - pad * 2), r.size.y}};
+  if (d.value >= 0 && d.value < static_cast<int>(d.options.size()))
+    text(t, d.options[static_cast<size_t>(d.value)], inner, px, -1, times(kDropdownText, tint), FontFace::Regular);
+  text(t, kDropArrow, inner, std::max(1, px * 3 / 4), 1, times(kDropdownText, tint), FontFace::Regular);
+}
+
+void UiGeometry::text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align,
+                      const Color& c, FontFace face) {
+  // sizes past the rasterised limit are the largest glyphs magnified
+  const int raster = std::min(pixelSize, kMaxGlyphPixels);
+  const float magnify = static_cast<float>(pixelSize) / static_cast<float>(raster);
+  layoutText(s, face, raster, r.size.x / magnify, *atlas_, layout_);
+  const FontMetrics& m = layout_.metrics;
+  const float top = r.min.y + r.size.y * 0.5f + layout_.height() * magnify * 0.5f;
+  float baseline = std::round(top - m.ascender * magnify);
+  for (const TextLine& line : layout_.lines) {
+    const float w = line.width * magnify;
+    float pen = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - w : r.min.x + (r.size.x - w) * 0.5f;
+    pen = std::round(pen);
+    for (size_t i = line.begin; i < line.end;) {
+      const char32_t cp = nextCodepoint(s, i);
+      const Glyph& g = atlas_->glyph(face, raster, cp);
+      if (g.width > 0) {
+        const Vec2 min(pen + g.left * magnify, baseline + (g.top - g.height) * magnify);
+        const Vec2 max = min + Vec2(g.width, g.height) * magnify;
+        quad(t, min, max, {g.u0, g.v0}, {g.u1, g.v1}, c, kGlyphTexture, 1);
+      }
+      pen += g.advance * magnify;
+    }
+    baseline -= std::round(m.lineHeight * magnify);
+  }
+}
+
+void UiGeometry::quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c, int texture,
+                      float alphaOnly) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+  UiVertex v;
+  v.rgba[0] = unitToByte(c.r);
+  v.rgba[1] = unitToByte(c.g);
+  v.rgba[2] = unitToByte(c.b);
+  v.rgba[3] = unitToByte(c.a);
+  v.alphaOnly = alphaOnly;
+  const Vec2 corners[6] = {min, {max.x, min.y}, max, min, max, {min.x, max.y}};
+  const Vec2 uvs[6] = {uvMin, {uvMax.x, uvMin.y}, uvMax, uvMin, uvMax, {uvMin.x, uvMax.y}};
+  for (int i = 0; i < 6; ++i) {
+    v.position = t.apply(corners[i]);
+    v.uv = uvs[i];
+    vertices_.push_back(v);
+  }
+  batches_.back().vertexCount += 6;
+}
+
+}  // namespace ballast::render

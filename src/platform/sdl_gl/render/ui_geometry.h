@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/world_math.h"
+#include "platform/sdl_gl/render/glyph_atlas.h"
+#include "platform/sdl_gl/render/text_layout.h"
+
+namespace ballast {
+class GameObject;
+class Scene;
+}  // namespace ballast
+
+namespace ballast::render {
+
+// A corner of an interface quad in screen pixels (origin lower left).
+struct UiVertex {
+  Vec2 position{0.0f};
+  Vec2 uv{0.0f};
+  uint8_t rgba[4] = {255, 255, 255, 255};
+  float alphaOnly = 0;  // 1 when the texture holds coverage (glyphs), 0 when it holds colours
+};
+
+// Texture keys of interface batches: the plain white texel, the glyph atlas, then sprites from 2 up.
+inline constexpr int kWhiteTexture = 0;
+inline constexpr int kGlyphTexture = 1;
+
+// A run of quads drawn with one texture.
+struct UiBatch {
+  int texture = kWhiteTexture;
+  int firstVertex = 0;
+  int vertexCount = 0;
+};
+
+// Finds the texture key of a named picture.
+class SpriteSource {
+ public:
+  virtual ~SpriteSource() = default;
+  // The key of assets/ui/<name>.png, or -1 when there is no such picture.
+  virtual int spriteKey(const std::string& name) = 0;
+};
+
+// A placement of canvas rectangles on the screen: the rotations of a widget and its parents.
+struct UiTransform {
+  Vec2 axisX{1, 0}, axisY{0, 1}, offset{0.0f};
+  Vec2 apply(Vec2 p) const { return axisX * p.x + axisY * p.y + offset; }
+};
+
+// The interface of one frame as quads in sibling order, parents under their children.
+class UiGeometry {
+ public:
+  // Lays out every shown widget of the scene's canvas.
+  void build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites);
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiBatch>& batches() const { return batches_; }
+
+ private:
+  struct Rect {
+    Vec2 min{0.0f}, size{0.0f};
+  };
+  void visit(GameObject& o, const UiTransform& parent);
+  void drawWidget(GameObject& o, const Rect& r, const UiTransform& t);
+  void quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c, int texture,
+            float alphaOnly);
+  void rect(const UiTransform& t, Vec2 min, Vec2 max, const Color& c) {
+    quad(t, min, max, Vec2(0.0f), Vec2(1.0f), c, kWhiteTexture, 0);
+  }
+  // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle.
+  void text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align, const Color& c,
+            FontFace face);
+  void slider(GameObject& o, const Rect& r, const UiTransform& t);
+  void toggle(GameObject& o, const Rect& r, const UiTransform& t);
+  void dropdown(GameObject& o, const Rect& r, const UiTransform& t);
+
+  Scene* scene_ = nullptr;
+  GlyphAtlas* atlas_ = nullptr;
+  SpriteSource* sprites_ = nullptr;
+  float scale_ = 1;
+  std::vector<UiVertex> vertices_;
+  std::vector<UiBatch> batches_;
+  TextLayout layout_;
+};
+
+}  // namespace ballast::render

@@ -1,0 +1,115 @@
+#include "platform/sdl_gl/render/ui_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/sdl_gl/render/gl_api.h"
+
+namespace ballast::render {
+
+namespace {
+const char* const kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aAlphaOnly;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vAlphaOnly;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vAlphaOnly = aAlphaOnly;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in float vAlphaOnly;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = vAlphaOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+}  // namespace
+
+UiPass::~UiPass() {
+  if (vao_) gl::DeleteVertexArrays(1, &vao_);
+  if (vbo_) gl::DeleteBuffers(1, &vbo_);
+  if (white_) gl::DeleteTextures(1, &white_);
+  if (glyphs_) gl::DeleteTextures(1, &glyphs_);
+}
+
+bool UiPass::init(bool gles, std::string& error) {
+  if (!atlas_.init(error)) return false;
+  if (!program_.build(gles, "interface", {kVertex}, {kFragment}, error)) return false;
+  uScreen_ = program_.uniform("uScreen");
+  uTexture_ = program_.uniform("uTexture");
+  gl::GenVertexArrays(1, &vao_);
+  gl::GenBuffers(1, &vbo_);
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  constexpr GLsizei stride = sizeof(UiVertex);
+  gl::vertexAttribute(0, 2, GL_FLOAT, false, stride, offsetof(UiVertex, position));
+  gl::vertexAttribute(1, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
+  gl::vertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(UiVertex, rgba));
+  gl::vertexAttribute(3, 1, GL_FLOAT, false, stride, offsetof(UiVertex, alphaOnly));
+  gl::BindVertexArray(0);
+
+  const unsigned char white[4] = {255, 255, 255, 255};
+  gl::GenTextures(1, &white_);
+  gl::BindTexture(GL_TEXTURE_2D, white_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  gl::GenTextures(1, &glyphs_);
+  gl::BindTexture(GL_TEXTURE_2D, glyphs_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.size(), atlas_.size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void UiPass::uploadGlyphs() {
+  const int begin = atlas_.dirtyBegin(), end = atlas_.dirtyEnd();
+  if (begin >= end) return;
+  gl::BindTexture(GL_TEXTURE_2D, glyphs_);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, atlas_.size(), end - begin, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas_.pixels().data() + static_cast<size_t>(begin) * atlas_.size());
+  atlas_.markUploaded();
+}
+
+void UiPass::draw(Scene& scene, int width, int height) {
+  geometry_.build(scene, atlas_, sprites_);
+  const auto& vertices = geometry_.vertices();
+  if (vertices.empty()) return;
+  uploadGlyphs();
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  if (vertices.size() > capacity_) {
+    capacity_ = std::max(vertices.size(), capacity_ * 2);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
+  }
+  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+  program_.use();
+  gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  gl::Uniform1i(uTexture_, 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  for (const UiBatch& b : geometry_.batches()) {
+    const unsigned tex = b.texture == kWhiteTexture ? white_ : b.texture == kGlyphTexture ? glyphs_ : sprites_.texture(b.texture);
+    gl::BindTexture(GL_TEXTURE_2D, tex);
+    gl::DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
+  }
+  gl::BindVertexArray(0);
+}
+
+}  // namespace ballast::render

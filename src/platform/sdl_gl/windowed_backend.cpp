@@ -1,0 +1,177 @@
+#include "platform/sdl_gl/windowed_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "platform/scene.h"
+#include "platform/sdl_gl/audio/audio_mixer.h"
+#include "platform/sdl_gl/gl_window.h"
+#include "platform/sdl_gl/input/input_translator.h"
+#include "platform/sdl_gl/input/key_codes.h"
+#include "platform/sdl_gl/render/renderer.h"
+#include "platform/sdl_gl/render/screenshot.h"
+
+namespace ballast {
+
+namespace {
+// The longest frame the game is told about, so a stall never becomes a leap.
+constexpr double kMaxFrameSeconds = 0.1;
+// How long a minimised window rests between frames (ms).
+constexpr Uint32 kMinimisedRestMs = 16;
+
+class WindowedBackend : public Backend {
+ public:
+  explicit WindowedBackend(const WindowOptions& o) : options_(o) {}
+  ~WindowedBackend() override {
+    audio_.close();
+    renderer_.reset();  // GL objects go while their context lives
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool init(std::string& error) override {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display for a window: ") + SDL_GetError();
+      return false;
+    }
+    videoStarted_ = true;
+    window_ = std::make_unique<GlWindow>();
+    if (!window_->open(options_, error)) return false;
+    renderer_ = std::make_unique<render::Renderer>();
+    if (!renderer_->init(window_->gles, error)) return false;
+    lastTick_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  bool pollEvents(Scene& scene) override {
+    syncSize(scene);
+    input_.beginFrame(scene.input());
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) quit = handle(scene, e) || quit;
+    return !quit && !scene.screen().quitRequested;
+  }
+
+  float frameTime() override {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTick_ = now;
+    return static_cast<float>(std::min(dt, kMaxFrameSeconds));
+  }
+
+  void present(Scene& scene) override {
+    if (minimised_) {
+      SDL_Delay(kMinimisedRestMs);
+    } else {
+      drawFrame(scene, scene.time().deltaTime);
+      SDL_GL_SwapWindow(window_->window);
+    }
+    // the sound is synthesised after the first picture is up, so the window never opens black
+    if (!audioTried_) {
+      audioTried_ = true;
+      std::string notice;
+      if (!audio_.open(notice)) std::fprintf(stderr, "%s\n", notice.c_str());
+    }
+    audio_.update(scene);
+  }
+
+  bool screenshot(Scene& scene, const std::string& path, std::string& error) override {
+    // drawing the unchanged scene again, particles held still, gives the last frame back
+    const auto [w, h] = drawFrame(scene, 0);
+    return render::writeFramebufferPng(w, h, path, error);
+  }
+
+  void sceneReplaced(Scene&) override { renderer_->forgetScene(); }
+
+ private:
+  std::pair<int, int> drawFrame(Scene& scene, float effectSeconds) {
+    int w = 1, h = 1;
+    window_->drawableSize(w, h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    renderer_->draw(scene, w, h, effectSeconds);
+    return {w, h};
+  }
+
+  void syncSize(Scene& scene) {
+    int w = 1, h = 1;
+    window_->drawableSize(w, h);
+    input::InputTranslator::resize(scene.screen(), w, h);
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_->window, &ww, &wh);
+    pixelsPerPoint_ = Vec2(static_cast<float>(w) / static_cast<float>(std::max(1, ww)),
+                           static_cast<float>(h) / static_cast<float>(std::max(1, wh)));
+  }
+
+  Vec2 pixels(int x, int y) const { return Vec2(static_cast<float>(x), static_cast<float>(y)) * pixelsPerPoint_; }
+
+  // Takes one event into the scene; true when it asks the game to quit.
+  bool handle(Scene& scene, const SDL_Event& e) {
+    using input::FingerChange;
+    switch (e.type) {
+      case SDL_QUIT:
+        return true;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised_ = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize(scene);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseKeys(scene.input());
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          input_.mouse(scene, e.type == SDL_MOUSEBUTTONDOWN ? FingerChange::Down : FingerChange::Up,
+                       pixels(e.button.x, e.button.y), e.button.which == SDL_TOUCH_MOUSEID);
+        return false;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK)
+          input_.mouse(scene, FingerChange::Move, pixels(e.motion.x, e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
+        else
+          input_.hover(scene, pixels(e.motion.x, e.motion.y));
+        return false;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const FingerChange c = e.type == SDL_FINGERDOWN ? FingerChange::Down
+                               : e.type == SDL_FINGERUP ? FingerChange::Up
+                                                        : FingerChange::Move;
+        input_.finger(scene, c, static_cast<int>(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y));
+        return false;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) return false;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+          window_->toggleFullscreen();
+          return false;
+        }
+        input_.keyDown(scene.input(), input::keyFromSdl(e.key.keysym.sym));
+        return false;
+      case SDL_KEYUP:
+        input_.keyUp(scene.input(), input::keyFromSdl(e.key.keysym.sym));
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  WindowOptions options_;
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<render::Renderer> renderer_;
+  input::InputTranslator input_;
+  AudioMixer audio_;
+  Uint64 lastTick_ = 0;
+  Vec2 pixelsPerPoint_{1.0f};
+  bool videoStarted_ = false;
+  bool minimised_ = false;
+  bool audioTried_ = false;
+};
+}  // namespace
+
+std::unique_ptr<Backend> makeWindowedBackend(const WindowOptions& options) {
+  return std::make_unique<WindowedBackend>(options);
+}
+
+}  // namespace ballast
