@@ -9,7 +9,8 @@ namespace ballast {
 bool loadHeightGrid(const std::string& path, float lowest, float highest, float cellSize, HeightGrid& out,
                     std::string& error) {
   int w = 0, h = 0, channels = 0;
-  stbi_set_flip_vertically_on_load(1);  // grid row 0 is the picture's bottom (south) row
+  // Grid row 0 is the picture's bottom (south) row; set for this thread only, as seas load side by side.
+  stbi_set_flip_vertically_on_load_thread(1);
   stbi_us* data = stbi_load_16(path.c_str(), &w, &h, &channels, 1);
   if (!data) {
     error = "cannot read heightmap " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");

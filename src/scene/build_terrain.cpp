@@ -1,7 +1,9 @@
 #include "scene/build_terrain.h"
 
 #include <array>
+#include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/colliders.h"
@@ -23,7 +25,8 @@ struct Harbour {
   GameObject* Terrains::*slot;
 };
 
-// A sea's terrain: its line of terrain.txt, its object, how its chart was fitted to the globe and its harbours.
+// A sea's terrain: its line of terrain.txt, its object, how its chart was fitted to the globe (the fit the chart
+// generator in tools/charts drew it with) and its harbours.
 struct SeaTerrain {
   const char* key;
   const char* object;
@@ -57,21 +60,57 @@ const TerrainSheet* sheetFor(const std::vector<TerrainSheet>& sheets, const char
   return nullptr;
 }
 
-// The chunk objects under a terrain, each with its own mesh so the renderer can cull it.
-void addChunks(Scene& scene, GameObject& terrain, const HeightGrid& grid, const TerrainLook& look) {
-  const TerrainChunkPlan plan = planTerrainChunks(grid, look.water);
-  TerrainMesher mesher(grid, plan, look);
-  for (size_t i = 0; i < plan.chunks.size(); ++i) {
-    std::shared_ptr<Mesh> mesh = mesher.mesh(static_cast<int>(i));
-    if (!mesh) continue;
-    const TerrainChunk& c = plan.chunks[i];
-    GameObject& o = scene.create("chunk" + std::to_string(c.row0 / kChunkCells) + "_" +
-                                     std::to_string(c.col0 / kChunkCells),
-                                 &terrain);
-    o.transform().setLocalPosition(Vec3(look.cornerX + static_cast<float>(c.col0) * grid.cellSize, 0,
-                                        look.cornerZ + static_cast<float>(c.row0) * grid.cellSize));
+// One sea's terrain made ready away from the scene: its grid and its chunks' meshes.
+struct PreparedSea {
+  std::shared_ptr<HeightGrid> grid = std::make_shared<HeightGrid>();
+  std::vector<std::pair<TerrainChunk, std::shared_ptr<Mesh>>> chunks;
+  std::string error;
+  bool ok = false;
+};
+
+// Each sample stands at the centre of its chart pixel, half a cell in from the grid's corner, so a map position
+// lies in the pixel whose sample it is nearest.
+float halfCell(const TerrainSheet& sheet) { return sheet.cell * 0.5f; }
+
+void prepareSea(const std::string& folder, const TerrainSheet& sheet, const SeaTerrain& sea, PreparedSea& out) {
+  HeightGrid& grid = *out.grid;
+  if (!loadHeightGrid(folder + sheet.file, sheet.lowest, sheet.highest, sheet.cell, grid, out.error)) return;
+  if (grid.cols != sheet.cols || grid.rows != sheet.rows) {
+    out.error = "heightmap " + folder + sheet.file + " is not " + std::to_string(sheet.cols) + " x " +
+                std::to_string(sheet.rows) + " samples as terrain.txt says";
+    return;
+  }
+  const TerrainChunkPlan plan = planTerrainChunks(grid, sheet.water);
+  TerrainMesher mesher(grid, plan, TerrainLook{sheet.water, sea.chart, halfCell(sheet), halfCell(sheet)});
+  for (size_t i = 0; i < plan.chunks.size(); ++i)
+    if (std::shared_ptr<Mesh> mesh = mesher.mesh(static_cast<int>(i))) out.chunks.emplace_back(plan.chunks[i], mesh);
+  out.ok = true;
+}
+
+void buildSea(Scene& scene, const TerrainSheet& sheet, const SeaTerrain& sea, PreparedSea& prepared, Terrains& out) {
+  GameObject& terrain = scene.create(sea.object);
+  terrain.setTag("Terrain");
+  const Harbour& first = sea.harbours.front();
+  terrain.transform().setPosition(Vec3(-first.x, kWaterLevel - sheet.water, -first.z));
+  for (const Harbour& h : sea.harbours) {
+    GameObject& port = scene.create(h.name, &terrain);
+    port.transform().setLocalPosition(Vec3(h.x, sheet.water, h.z));
+    out.*h.slot = &port;
+  }
+  // One object per chunk, so the renderer can cull each.
+  const float half = halfCell(sheet);
+  for (auto& [chunk, mesh] : prepared.chunks) {
+    GameObject& o = scene.create(
+        "chunk" + std::to_string(chunk.row0 / kChunkCells) + "_" + std::to_string(chunk.col0 / kChunkCells), &terrain);
+    o.transform().setLocalPosition(Vec3(half + static_cast<float>(chunk.col0) * sheet.cell, 0,
+                                        half + static_cast<float>(chunk.row0) * sheet.cell));
     o.add<MeshRenderer>().mesh = std::move(mesh);
   }
+  auto& collider = terrain.add<TerrainCollider>();
+  collider.center = Vec3(half, 0, half);
+  collider.grid = std::move(prepared.grid);
+  terrain.setActive(sea.activeAtStart);
+  out.*sea.slot = &terrain;
 }
 }  // namespace
 
@@ -79,47 +118,30 @@ bool buildTerrains(Scene& scene, Terrains& out, std::string& error, const std::s
   const std::string folder = assetDir + "/terrain/";
   std::vector<TerrainSheet> sheets;
   if (!readTerrainCatalog(folder + "terrain.txt", sheets, error)) return false;
-  // Every file is read before anything is built, so a failure leaves the scene as it was.
   const auto& seas = seaTerrains();
   std::array<const TerrainSheet*, kSeas> sheetOf{};
-  std::array<std::shared_ptr<HeightGrid>, kSeas> grids;
-  for (size_t i = 0; i < seas.size(); ++i) {
-    const TerrainSheet* sheet = sheetOf[i] = sheetFor(sheets, seas[i].key);
-    if (!sheet) {
+  for (size_t i = 0; i < kSeas; ++i) {
+    sheetOf[i] = sheetFor(sheets, seas[i].key);
+    if (!sheetOf[i]) {
       error = folder + "terrain.txt has no line for " + seas[i].key;
       return false;
     }
-    grids[i] = std::make_shared<HeightGrid>();
-    if (!loadHeightGrid(folder + sheet->file, sheet->lowest, sheet->highest, sheet->cell, *grids[i], error))
-      return false;
-    if (grids[i]->cols != sheet->cols || grids[i]->rows != sheet->rows) {
-      error = "heightmap " + folder + sheet->file + " is not " + std::to_string(sheet->cols) + " x " +
-              std::to_string(sheet->rows) + " samples as terrain.txt says";
+  }
+  // The seas are read and meshed side by side (decoding the heightmaps is most of the work), and all of it
+  // before anything enters the scene, so a failure leaves the scene as it was.
+  std::array<PreparedSea, kSeas> prepared;
+  std::array<std::future<void>, kSeas> others;
+  for (size_t i = 1; i < kSeas; ++i)
+    others[i] = std::async(std::launch::async | std::launch::deferred,
+                           [&, i] { prepareSea(folder, *sheetOf[i], seas[i], prepared[i]); });
+  prepareSea(folder, *sheetOf[0], seas[0], prepared[0]);
+  for (size_t i = 1; i < kSeas; ++i) others[i].wait();
+  for (const PreparedSea& p : prepared)
+    if (!p.ok) {
+      error = p.error;
       return false;
     }
-  }
-  for (size_t i = 0; i < seas.size(); ++i) {
-    const SeaTerrain& sea = seas[i];
-    const TerrainSheet& sheet = *sheetOf[i];
-    GameObject& terrain = scene.create(sea.object);
-    terrain.setTag("Terrain");
-    const Harbour& first = sea.harbours.front();
-    terrain.transform().setPosition(Vec3(-first.x, kWaterLevel - sheet.water, -first.z));
-    for (const Harbour& h : sea.harbours) {
-      GameObject& port = scene.create(h.name, &terrain);
-      port.transform().setLocalPosition(Vec3(h.x, sheet.water, h.z));
-      out.*h.slot = &port;
-    }
-    // Each sample stands at the centre of its chart pixel, half a cell in from the grid's corner, so a map
-    // position lies in the pixel whose sample it is nearest.
-    const float half = sheet.cell * 0.5f;
-    addChunks(scene, terrain, *grids[i], TerrainLook{sheet.water, sea.chart, half, half});
-    auto& collider = terrain.add<TerrainCollider>();
-    collider.center = Vec3(half, 0, half);
-    collider.grid = std::move(grids[i]);
-    terrain.setActive(sea.activeAtStart);
-    out.*sea.slot = &terrain;
-  }
+  for (size_t i = 0; i < kSeas; ++i) buildSea(scene, *sheetOf[i], seas[i], prepared[i], out);
   return true;
 }
 

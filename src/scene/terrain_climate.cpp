@@ -27,11 +27,12 @@ constexpr Rgb kSnow{0.92f, 0.93f, 0.95f};
 constexpr float kSandDepth = 8, kMudDepth = 40;
 // Height of the beach above the water and of the blend into the country behind it.
 constexpr float kBeachTop = 2.5f, kBeachBlend = 3;
-// Steppe north of this latitude band on low ground (the Black Sea's north shore), up to this height.
-constexpr float kSteppeSouth = 44.8f, kSteppeNorth = 45.8f, kSteppeTop = 60;
+// Steppe on low ground from the Black Sea's north shore up to the forest belt further north, up to this height.
+constexpr float kSteppeSouth = 44.8f, kSteppeNorth = 45.8f, kForestBeltSouth = 50, kForestBeltNorth = 52, kSteppeTop = 60;
 // Tundra instead of forest north of this band (the Arctic coast).
 constexpr float kTundraSouth = 66.5f, kTundraNorth = 68.5f;
-// The snow line falls from kSnowLineAt42 with latitude; bare rock starts kRockBelowSnow under it.
+// The snow line falls from kSnowLineAt42 with latitude; bare rock starts kRockBelowSnow under it, or at half
+// its height where it lies low.
 constexpr float kSnowLineAt42 = 220, kSnowLinePerDegree = 5, kSnowLineLowest = 15, kRockBelowSnow = 60;
 // Slopes steeper than this (upward part of the normal) show rock.
 constexpr float kCliffUpness = 0.62f, kGentleUpness = 0.8f;
@@ -46,11 +47,14 @@ float smooth(float edge0, float edge1, float x) {
 Rgb mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb land(float above, float latitude, float upness) {
-  const float steppe = smooth(kSteppeSouth, kSteppeNorth, latitude) * (1 - smooth(kSteppeTop * 0.5f, kSteppeTop, above));
+  const float steppe = smooth(kSteppeSouth, kSteppeNorth, latitude) *
+                       (1 - smooth(kForestBeltSouth, kForestBeltNorth, latitude)) *
+                       (1 - smooth(kSteppeTop * 0.5f, kSteppeTop, above));
   const Rgb growth = mix(mix(kForest, kSteppe, steppe), kTundra, smooth(kTundraSouth, kTundraNorth, latitude));
   const Rgb ground = mix(kBeach, growth, smooth(kBeachTop, kBeachTop + kBeachBlend, above));
   const float snowLine = std::max(kSnowLineLowest, kSnowLineAt42 - kSnowLinePerDegree * (latitude - 42));
-  const float rock = std::max(smooth(snowLine - kRockBelowSnow, snowLine - kRockBelowSnow * 0.5f, above),
+  const float rockLine = snowLine - std::min(kRockBelowSnow, snowLine * 0.5f);
+  const float rock = std::max(smooth(rockLine, rockLine + (snowLine - rockLine) * 0.5f, above),
                               1 - smooth(kCliffUpness, kGentleUpness, upness));
   const Rgb bare = mix(ground, kRock, rock * smooth(kBeachTop, kBeachTop + kBeachBlend, above));
   return mix(bare, kSnow, smooth(snowLine - 10, snowLine + 10, above) * smooth(kCliffUpness - 0.2f, kCliffUpness, upness));

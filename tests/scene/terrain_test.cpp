@@ -1,7 +1,6 @@
 #include "scene/build_terrain.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "../platform/expect_math.h"
+#include "app/scratch_dir.h"
 #include "platform/colliders.h"
 #include "platform/mesh.h"
 #include "platform/prefs_store.h"
@@ -34,20 +34,8 @@ constexpr float kSightRange = 3000;
 constexpr float kKeelClearance = 5;
 // The boat must have at least this much open water ahead when it leaves on the port's heading.
 constexpr float kOpenWaterAhead = 150;
-
-// A fresh folder removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "ballast-terrain-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
+// The Barents terrain's height in the world; the Black Sea's is 0.
+constexpr float kBarentsHeight = 415;
 
 // Both terrains built once in a bare scene (loading takes a good part of a second), and the port table as the
 // career's start-up sets it, so the harbours are checked against the placements the dock really uses.
@@ -58,7 +46,7 @@ class TerrainTest : public ::testing::Test {
     registerGame(*startValues_);
     {
       ScratchDir dir;
-      PrefStore store((dir.path / "career.db").string());
+      PrefStore store(dir.path() + "/career.db");
       Scene career;
       career.setPrefs(&store);
       career.create("scrObj").add<Menu>();
@@ -66,6 +54,7 @@ class TerrainTest : public ::testing::Test {
     }
     scene_ = new Scene;
     built_ = buildTerrains(*scene_, terrains_, error_);
+    activeAtStart_ = scene_->findWithTag("Terrain");
   }
   static void TearDownTestSuite() {
     delete scene_;
@@ -84,12 +73,14 @@ class TerrainTest : public ::testing::Test {
 
   static Registry* startValues_;
   static Scene* scene_;
+  static GameObject* activeAtStart_;
   static Terrains terrains_;
   static bool built_;
   static std::string error_;
 };
 Registry* TerrainTest::startValues_ = nullptr;
 Scene* TerrainTest::scene_ = nullptr;
+GameObject* TerrainTest::activeAtStart_ = nullptr;
 Terrains TerrainTest::terrains_;
 bool TerrainTest::built_ = false;
 std::string TerrainTest::error_;
@@ -121,9 +112,9 @@ const PortCase kPorts[] = {
     {"Novorossiysk", &Terrains::nov, &Terrains::black, &Menu::portNov, &Menu::novRot, 0},
     {"Sevastopol", &Terrains::sev, &Terrains::black, &Menu::portSevas, &Menu::sevRot, 0},
     {"Odessa", &Terrains::ods, &Terrains::black, &Menu::portOdessa, &Menu::odsRot, 0},
-    {"Murmansk", &Terrains::mur, &Terrains::barents, &Menu::portMur, &Menu::murRot, 415},
-    {"Varandey", &Terrains::vara, &Terrains::barents, &Menu::portVarandey, &Menu::varaRot, 415},
-    {"Arkhangelsk", &Terrains::arh, &Terrains::barents, &Menu::portArhan, &Menu::arhRot, 415},
+    {"Murmansk", &Terrains::mur, &Terrains::barents, &Menu::portMur, &Menu::murRot, kBarentsHeight},
+    {"Varandey", &Terrains::vara, &Terrains::barents, &Menu::portVarandey, &Menu::varaRot, kBarentsHeight},
+    {"Arkhangelsk", &Terrains::arh, &Terrains::barents, &Menu::portArhan, &Menu::arhRot, kBarentsHeight},
 };
 
 TEST_F(TerrainTest, EachHarbourLiesAfloatAtTheWorldOriginWithTheCoastInSight) {
@@ -145,6 +136,15 @@ TEST_F(TerrainTest, EachHarbourLiesAfloatAtTheWorldOriginWithTheCoastInSight) {
       nearestLand = std::min(nearestLand, distanceToLand(terrain, Vec3(0.0f), bearing, kSightRange));
     EXPECT_LT(nearestLand, kSightRange) << "no coast within sight";
   }
+}
+
+// One second into the program the first boat is made at port 0 with the sea flag still false, so the terrain
+// then active is placed at Novorossiysk's offset at the Barents height: the boat must be afloat there.
+TEST_F(TerrainTest, TheTerrainActiveAtStartLeavesTheFirstBoatAfloat) {
+  ASSERT_NE(activeAtStart_, nullptr);
+  const Vec3 placement(Menu::portNov.x, kBarentsHeight, Menu::portNov.z);
+  placeAlone(*activeAtStart_, placement);
+  EXPECT_LT(groundAt(*activeAtStart_, Vec3(0.0f)), kWaterLevel - kKeelClearance);
 }
 
 TEST_F(TerrainTest, RaysFromAboveHitLandAboveTheWaterAndTheSeaBedBelowIt) {
@@ -288,17 +288,18 @@ TEST(TerrainFiles, AMissingOrBrokenFileFailsNamingItAndBuildsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
-    fs::create_directory(dir.path / "terrain");
+    const fs::path folder = fs::path(dir.path()) / "terrain";
+    fs::create_directory(folder);
     for (const char* f : {"terrain.txt", "black_sea_height.png", "barents_sea_height.png"})
-      fs::create_symlink(source / f, dir.path / "terrain" / f);
-    const fs::path broken = dir.path / "terrain" / c.breakFile;
+      fs::create_symlink(source / f, folder / f);
+    const fs::path broken = folder / c.breakFile;
     fs::remove(broken);
     if (c.junk) std::ofstream(broken) << "not a picture";
 
     Scene scene;
     Terrains t;
     std::string error;
-    EXPECT_FALSE(buildTerrains(scene, t, error, dir.path.string()));
+    EXPECT_FALSE(buildTerrains(scene, t, error, dir.path()));
     EXPECT_NE(error.find(broken.string()), std::string::npos) << error;
     EXPECT_TRUE(scene.root().transform().children().empty());
     EXPECT_EQ(t.black, nullptr);
