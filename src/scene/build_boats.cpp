@@ -24,7 +24,7 @@ constexpr Color kTower{0.28f, 0.31f, 0.30f, 1};
 // thrust gives the class's top speed while depth keeping settles within its band and turns do not skid.
 constexpr float kDrag = 0.2f;
 constexpr float kAngularDrag = 0.8f;
-const Vec3 kAxisDrag(2.0f, 2.5f, 0.0f);
+const Vec3 kAxisDrag(2.0f, 1.5f, 0.0f);
 
 // The shape of one boat class, world units.
 struct Hull {

@@ -1,22 +1,50 @@
 #include "scene/build_scene.h"
 
+#include <cstdio>
+
+#include "boat/button_manager.h"
+#include "maps/map.h"
 #include "platform/scene.h"
+#include "scene/build_terrain.h"
 #include "scene/scene_parts.h"
 #include "scene/widget_factory.h"
 
 namespace ballast {
 
-void buildScene(Scene& scene) {
+namespace {
+void wireTerrains(const Terrains& t, SceneParts& parts) {
+  parts.map->terBlack = t.black;
+  parts.map->terBar = t.barents;
+  ButtonManager& helm = *parts.helm;
+  helm.nov = t.nov;
+  helm.sev = t.sev;
+  helm.ods = t.ods;
+  helm.mur = t.mur;
+  helm.arh = t.arh;
+  helm.vara = t.vara;
+}
+}  // namespace
+
+bool buildScene(Scene& scene, std::string& error) {
   scene.beginLoad();
   SceneParts parts;
   buildControllers(scene, parts);
   buildWorld(scene, parts);
+  Terrains terrains;
+  const bool terrainsBuilt = buildTerrains(scene, terrains, error);
+  if (terrainsBuilt) wireTerrains(terrains, parts);
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
   buildMenuScreen(parts, ui);
   buildBoatTemplates(scene, parts);
   scene.endLoad();
+  return terrainsBuilt;
+}
+
+void buildScene(Scene& scene) {
+  std::string error;
+  if (!buildScene(scene, error)) std::fprintf(stderr, "ballast: %s\n", error.c_str());
 }
 
 }  // namespace ballast

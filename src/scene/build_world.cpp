@@ -18,9 +18,9 @@ namespace ballast {
 namespace {
 constexpr Color kSeaColour{0.16f, 0.32f, 0.38f, 1};
 constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
-// Size of the water surface that follows the boat, world units, and its cells.
-constexpr float kWaterSize = 1200;
-constexpr int kWaterCells = 96;
+// Size of the water surface that follows the boat (out to the camera's far clip), world units, and its cells.
+constexpr float kWaterSize = 6000;
+constexpr int kWaterCells = 120;
 // Half the size of the underwater backdrop box around the boat.
 constexpr float kBackdrop = 60;
 
