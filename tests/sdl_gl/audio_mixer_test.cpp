@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,25 @@ namespace ballast {
 namespace {
 
 constexpr int kBlock = 441;  // 10 ms, one frame's worth of sound
+
+// Chooses SDL's audio driver for one test and puts the caller's choice back afterwards.
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* old = std::getenv(kVar)) old_ = old;
+    setenv(kVar, name, 1);
+  }
+  ~AudioDriver() {
+    if (old_.empty())
+      unsetenv(kVar);
+    else
+      setenv(kVar, old_.c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* kVar = "SDL_AUDIODRIVER";
+  std::string old_;
+};
 
 // A mixer with its clips but no device, so the test drives the mix itself.
 class AudioMixerTest : public ::testing::Test {
@@ -165,7 +185,7 @@ TEST_F(AudioMixerTest, ClipsStayBelowFullScaleAndLoopWithoutSeams) {
 }
 
 TEST(AudioMixerDevice, WithoutDeviceTheGameRunsSilent) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AudioDriver none("no-such-driver");
   AudioMixer mixer;
   std::string notice;
   EXPECT_FALSE(mixer.open(notice));
@@ -185,11 +205,10 @@ TEST(AudioMixerDevice, WithoutDeviceTheGameRunsSilent) {
   EXPECT_TRUE(once.pendingOneShots().empty());
   EXPECT_FALSE(once.isPlaying()) << "a clip that cannot be heard is over at once";
   EXPECT_TRUE(loop.isPlaying());
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioMixerDevice, DummyDeviceMixesOnItsOwnThread) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioDriver dummy("dummy");
   AudioMixer mixer;
   std::string notice;
   ASSERT_TRUE(mixer.open(notice)) << notice;
@@ -205,7 +224,6 @@ TEST(AudioMixerDevice, DummyDeviceMixesOnItsOwnThread) {
   EXPECT_FALSE(s.isPlaying()) << "the device thread never played the click to its end";
   mixer.close();
   mixer.update(scene);  // closed: harmless
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
