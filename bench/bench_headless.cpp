@@ -28,7 +28,10 @@ void headlessFrames(benchmark::State& state) {
   SessionOptions options;
   options.storePath = dir.path() + "/career.db";
   GameSession session(backend, options);
-  session.start();
+  if (std::string error; !session.start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   const double rssAfterBuild = peakRssMegabytes();
   session.run(kSettleSeconds);
   Scene& scene = session.scene();

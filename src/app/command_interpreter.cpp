@@ -152,7 +152,8 @@ CommandResult CommandInterpreter::active(Args a) {
 }
 
 CommandResult CommandInterpreter::restart(Args) {
-  session_.restart();
+  std::string error;
+  if (!session_.restart(error)) return CommandResult::error("the game cannot start: " + error);
   return CommandResult::ok();
 }
 

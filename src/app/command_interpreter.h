@@ -19,14 +19,18 @@ struct CommandResult {
   // Printed values (get, pref, help), the actual value of a failed expectation, or an error's reason.
   std::string output;
 
+  // A command that did what it was asked, with what it prints.
   static CommandResult ok(std::string output = {}) { return {Status::ok, std::move(output)}; }
+  // An expectation that did not hold, with the actual value.
   static CommandResult fail(std::string actual) { return {Status::failed, std::move(actual)}; }
+  // A command that could not be understood or carried out, with the reason.
   static CommandResult error(std::string reason) { return {Status::error, std::move(reason)}; }
 };
 
 // Carries out scenario and console commands (seed, store, set, run, tap, expect, ...) against a session.
 class CommandInterpreter {
  public:
+  // Works on the session's store at once and on its scene once it has started.
   explicit CommandInterpreter(GameSession& session);
   ~CommandInterpreter();
   CommandInterpreter(const CommandInterpreter&) = delete;
@@ -41,6 +45,7 @@ class CommandInterpreter {
   // One line per command with its arguments, for the console's help.
   static std::string usage();
 
+  // The words after the command word.
   using Args = std::span<const std::string_view>;
 
  private:

@@ -9,12 +9,12 @@ namespace ballast {
 
 GameSession::GameSession(Backend& backend, SessionOptions options)
     : backend_(backend), options_(std::move(options)), store_(options_.storePath) {
-  if (!options_.build) options_.build = buildScene;
+  if (!options_.build) options_.build = static_cast<bool (*)(Scene&, std::string&)>(buildScene);
 }
 
 GameSession::~GameSession() = default;
 
-void GameSession::start() {
+bool GameSession::start(std::string& error) {
   static bool registered = false;
   if (!registered) {
     registerGame(Registry::instance());
@@ -25,10 +25,10 @@ void GameSession::start() {
   scene_->random().seed(options_.seed);
   scene_->screen().width = options_.width;
   scene_->screen().height = options_.height;
-  options_.build(*scene_);
+  return options_.build(*scene_, error);
 }
 
-void GameSession::restart() {
+bool GameSession::restart(std::string& error) {
   if (scene_) {
     // A window may have been resized since the start.
     options_.width = scene_->screen().width;
@@ -36,8 +36,9 @@ void GameSession::restart() {
   }
   scene_.reset();
   Registry::instance().resetStatics();
-  start();
+  const bool built = start(error);
   backend_.sceneReplaced(*scene_);
+  return built;
 }
 
 void GameSession::setSeed(uint64_t seed) {

@@ -17,8 +17,8 @@ struct SessionOptions {
   uint64_t seed = 1;
   int width = 1280;
   int height = 720;
-  // Builds the scene; the game's own builder unless a test brings a smaller one.
-  void (*build)(Scene&) = nullptr;
+  // Builds the scene, false with a reason when data it needs is missing; the game's own unless a test brings one.
+  bool (*build)(Scene&, std::string&) = nullptr;
 };
 
 // The running program: the saved game and the one scene on it, which can be ended and started again.
@@ -31,15 +31,19 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   // Builds the scene on the store; the game's names are registered on the program's first start.
-  void start();
+  // False with the reason when the scene lacks data it needs (the game cannot be played so).
+  bool start(std::string& error);
   // Ends the scene and starts again on the same store, every class-wide field back at its start value.
   // Call it between frames, never from inside the scene's own work.
-  void restart();
+  bool restart(std::string& error);
+  // Whether start() has built the scene.
   bool started() const { return scene_ != nullptr; }
 
   // The scene; only once started.
   Scene& scene() { return *scene_; }
+  // The saved game, open from construction on.
   PrefStore& store() { return store_; }
+  // What runs the frames and shows them.
   Backend& backend() { return backend_; }
 
   // Seeds the gameplay random source now and at every later start.

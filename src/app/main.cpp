@@ -63,10 +63,11 @@ std::unique_ptr<Backend> makeBackend(const ProgramOptions& o, std::string& error
 #endif
 }
 
-// Plays on until game time reaches the moment, then writes the picture.
+// Plays on until game time reaches the moment, then writes the picture of the last frame (at least one).
 int screenshotAfter(GameSession& session, const ProgramOptions& o) {
-  while (session.scene().time().time < o.after)
+  do {
     if (!session.frame(session.backend().frameTime())) return kFailed;
+  } while (session.scene().time().time < o.after);
   std::string error;
   if (session.backend().screenshot(session.scene(), o.screenshot, error)) return 0;
   std::fprintf(stderr, "ballast: %s\n", error.c_str());
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   GameSession session(*backend, s);
 
   if (scripted) return runScript(script, session, std::cout);
-  session.start();
+  if (!session.start(error)) return cannotRun(error);
   if (!o.screenshot.empty()) return screenshotAfter(session, o);
   play(session);
   return 0;

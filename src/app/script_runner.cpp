@@ -12,6 +12,9 @@
 namespace ballast {
 
 namespace {
+// Exit code when the game cannot start at all, as for a program that cannot run as asked.
+constexpr int kCannotStart = 2;
+
 struct Tally {
   int passed = 0;
   int failed = 0;
@@ -53,7 +56,10 @@ int runScript(std::istream& script, GameSession& session, std::ostream& out) {
   };
   // The top lines prepare the saved game and the seed before the program starts.
   for (; i < lines.size() && CommandInterpreter::preparesStart(lines[i]); ++i) execute(lines[i]);
-  session.start();
+  if (std::string error; !session.start(error)) {
+    out << "ERROR: the game cannot start: " << error << '\n';
+    return kCannotStart;
+  }
   for (; i < lines.size() && !session.closed(); ++i) execute(lines[i]);
 
   out << tally.passed << " passed, " << tally.failed << " failed\n";

@@ -89,7 +89,7 @@ void registerProbe() {
   r.addOperation("Stray", "poke", &Stray::poke);
 }
 
-void buildProbeScene(Scene& scene) {
+bool buildProbeScene(Scene& scene, std::string&) {
   scene.beginLoad();
   GameObject& scr = scene.create("scrObj");
   scr.add<Probe>();
@@ -123,12 +123,14 @@ void buildProbeScene(Scene& scene) {
 
   scene.createTemplate("shellPref").add<Probe>();
   scene.endLoad();
+  return true;
 }
 
 ProbeSession::ProbeSession() {
   session = std::make_unique<GameSession>(backend, probeOptions(dir));
   Registry::instance().resetStatics();
-  session->start();
+  std::string error;
+  session->start(error);
   commands = std::make_unique<CommandInterpreter>(*session);
 }
 

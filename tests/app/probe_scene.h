@@ -51,7 +51,7 @@ void registerProbe();
 // Builds scrObj (Probe, AudioSource), player (tag Player, Rigidbody, Probe, child Periscope),
 // MainCamera (Camera), the canvas with Panel/Fire (a button calling Probe.clicked, label "Fire"),
 // Panel/Volume (a slider), Hidden (an inactive image), and the template shellPref.
-void buildProbeScene(Scene& scene);
+bool buildProbeScene(Scene& scene, std::string& error);
 
 // A started headless session on the probe scene and a fresh store, with an interpreter.
 struct ProbeSession {

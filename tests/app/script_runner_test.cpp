@@ -77,5 +77,21 @@ TEST(ScriptRunner, SeedAndStoreAtTheTopComeBeforeTheStart) {
   EXPECT_EQ(late.exitCode, 0) << late.output;
 }
 
+TEST(ScriptRunner, AGameThatCannotStartRunsNoLine) {
+  ScratchDir dir;
+  HeadlessBackend backend;
+  SessionOptions options = probeOptions(dir);
+  options.build = [](Scene&, std::string& error) {
+    error = "cannot read assets/terrain.raw";
+    return false;
+  };
+  GameSession session(backend, options);
+  std::istringstream script("store boot 1\nexpect Probe.count == 0\n");
+  std::ostringstream out;
+  EXPECT_EQ(runScript(script, session, out), 2);
+  EXPECT_EQ(out.str(), "ERROR: the game cannot start: cannot read assets/terrain.raw\n");
+  EXPECT_EQ(session.store().getInt("boot"), 1);
+}
+
 }  // namespace
 }  // namespace ballast::testing
