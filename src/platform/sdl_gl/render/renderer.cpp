@@ -57,6 +57,12 @@ void Renderer::cull(const FrameView& view) {
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
 }
 
+bool Renderer::eyeUnderWater(const FrameView& view) const {
+  for (const MeshDraw& d : items_.meshes)
+    if (d.water && view.eye.y < d.model[3].y) return true;
+  return false;
+}
+
 void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
   ++frame_;
   gatherScene(scene.root(), items_);
@@ -66,13 +72,16 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
 
   gl::Viewport(0, 0, width, height);
   gl::DepthMask(GL_TRUE);
-  gl::ClearColor(0, 0, 0, 1);
+  // under the sea surface the fog hides the sky as well
+  const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
+  const Vec3 clear = underwater ? light.fogColor : Vec3(0.0f);
+  gl::ClearColor(clear.x, clear.y, clear.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Disable(GL_DEPTH_TEST);
   gl::DepthMask(GL_FALSE);
-  sky_.draw(view, light);
+  if (!underwater) sky_.draw(view, light);
 
   cull(view);
   gl::Enable(GL_DEPTH_TEST);

@@ -30,6 +30,8 @@ class Renderer {
 
  private:
   void cull(const FrameView& view);
+  // Whether the eye is below a water surface of the scene.
+  bool eyeUnderWater(const FrameView& view) const;
   SkyPass sky_;
   MeshPass meshes_;
   WaterPass water_;
