@@ -121,7 +121,19 @@ GameObject& Scene::instantiateChild(const GameObject& original, GameObject& pare
 
 GameObject* Scene::find(std::string_view path) const {
   if (path.empty()) return nullptr;
-  return findPath(*root_, path);
+  if (path.find('/') != std::string_view::npos) return findPath(*root_, path);
+  // A bare name is found at any depth, nearest the top first (the camera hangs under its rig).
+  std::vector<GameObject*>& level = findQueue_;
+  level.assign(1, root_.get());
+  for (size_t i = 0; i < level.size(); ++i) {
+    for (Transform* t : level[i]->transform().children()) {
+      GameObject& o = t->gameObject();
+      if (o.isDestroyed() || !o.activeSelf()) continue;  // look-ups find only active objects
+      if (o.name() == path) return &o;
+      level.push_back(&o);
+    }
+  }
+  return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {

@@ -38,7 +38,7 @@ class Scene {
   // A copy "<name>(Clone)" under a parent, keeping the original's local placement.
   GameObject& instantiateChild(const GameObject& original, GameObject& parent);
 
-  // The active object at a slash-separated path from the top, or null.
+  // The active object at a slash-separated path from the top, or with a bare name at any depth; null if none.
   GameObject* find(std::string_view path) const;
   // The first active object with the tag, or null.
   GameObject* findWithTag(std::string_view tag) const;
@@ -113,6 +113,7 @@ class Scene {
   std::unique_ptr<UiSystem> ui_;
   PrefStore* prefs_ = nullptr;
   std::vector<std::string> messages_;
+  mutable std::vector<GameObject*> findQueue_;  // reused by find() so a look-up does not allocate
 };
 
 }  // namespace ballast

@@ -106,6 +106,7 @@ void buildWorld(Scene& scene, SceneParts& parts) {
   GameObject& marker = meshObject(scene, "pointBoat",
                                   MeshBuilder().box(Vec3(0.0f), Vec3(0.6f, 1.6f, 0.02f), Color{0.1f, 0.9f, 0.2f, 1}).build());
   marker.get<MeshRenderer>()->unlit = true;
+  marker.setActive(false);  // shown by the slow cycle while the boat is deep
   parts.helm->pointBoat = &marker;
 }
 
