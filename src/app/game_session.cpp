@@ -9,7 +9,7 @@ namespace ballast {
 
 GameSession::GameSession(Backend& backend, SessionOptions options)
     : backend_(backend), options_(std::move(options)), store_(options_.storePath) {
-  if (!options_.build) options_.build = static_cast<bool (*)(Scene&, std::string&)>(buildScene);
+  if (!options_.build) options_.build = buildScene;
 }
 
 GameSession::~GameSession() = default;

@@ -1,7 +1,5 @@
 #include "scene/build_scene.h"
 
-#include <cstdio>
-
 #include "boat/button_manager.h"
 #include "maps/map.h"
 #include "platform/scene.h"
@@ -40,11 +38,6 @@ bool buildScene(Scene& scene, std::string& error) {
   buildBoatTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
-}
-
-void buildScene(Scene& scene) {
-  std::string error;
-  if (!buildScene(scene, error)) std::fprintf(stderr, "ballast: %s\n", error.c_str());
 }
 
 }  // namespace ballast

@@ -12,7 +12,5 @@ void registerGame(Registry& registry);
 // Builds the one scene: the controller object, the canvas and widgets, camera, lights, water, terrains, templates;
 // false with a message naming the file when a data file the scene needs is missing or unreadable.
 bool buildScene(Scene& scene, std::string& error);
-// As above, for callers that only need the scene; a missing data file is reported on stderr.
-void buildScene(Scene& scene);
 
 }  // namespace ballast
