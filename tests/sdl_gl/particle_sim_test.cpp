@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/particle_system.h"
+#include "platform/scene.h"
+#include "platform/sdl_gl/render/particle_sim.h"
+
+namespace ballast::render {
+namespace {
+
+class Particles : public ::testing::Test {
+ protected:
+  ParticleSystem& effect(ParticleKind kind) {
+    GameObject& o = scene.create("fx");
+    auto& ps = o.add<ParticleSystem>();
+    ps.kind = kind;
+    draws.push_back({&ps, glm::mat4(1.0f)});
+    return ps;
+  }
+  // Plays on for seconds of game time in 1/30 s frames.
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 30) {
+      scene.frame(1.0f / 30);
+      sim.update(draws, 1.0f / 30);
+    }
+  }
+  Scene scene;
+  ParticleSimulator sim;
+  std::vector<ParticleDraw> draws;
+};
+
+TEST_F(Particles, EmitAtTheirRateUpToTheirLimitAndNeverDrawFromTheGamesRandomSources) {
+  ParticleSystem& smoke = effect(ParticleKind::Smoke);
+  smoke.emissionRate = 30;
+  smoke.lifetime = 10;
+  smoke.maxParticles = 100;
+  scene.random().seed(5);
+  scene.cosmetic().seed(5);
+  run(1);
+  EXPECT_NEAR(sim.liveCount(&smoke), 30, 2);
+  run(5);
+  EXPECT_EQ(sim.liveCount(&smoke), 100);
+  RandomSource untouched(5);
+  EXPECT_EQ(scene.random().range(0, 1000000), untouched.range(0, 1000000));
+  untouched.seed(5);
+  EXPECT_EQ(scene.cosmetic().range(0, 1000000), untouched.range(0, 1000000));
+}
+
+TEST_F(Particles, AnEffectThatDoesNotLoopDiesOutAfterItsDurationAndLifetime) {
+  ParticleSystem& splash = effect(ParticleKind::Splash);
+  splash.looping = false;
+  splash.duration = 0.5f;
+  splash.lifetime = 1;
+  run(0.4f);
+  EXPECT_GT(sim.liveCount(&splash), 0);
+  run(1.6f);  // past the duration plus the longest life (1.2 × lifetime)
+  EXPECT_EQ(sim.liveCount(&splash), 0);
+  EXPECT_FALSE(splash.isAlive());
+}
+
+TEST_F(Particles, EffectsGoneFromTheSceneAreForgottenAndQuadsFaceTheEye) {
+  ParticleSystem& snow = effect(ParticleKind::Snow);
+  run(0.5f);
+  std::vector<BillboardVertex> quads;
+  sim.buildQuads(defaultFrameView(640, 480), quads);
+  ASSERT_EQ(quads.size(), static_cast<size_t>(sim.liveCount(&snow)) * 4);
+  ASSERT_FALSE(quads.empty());
+  EXPECT_EQ(quads[0].position.z, quads[2].position.z);  // looking north: the quad lies across z
+  draws.clear();
+  sim.update(draws, 1.0f / 30);
+  EXPECT_EQ(sim.liveCount(&snow), 0);
+}
+
+}  // namespace
+}  // namespace ballast::render

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene.h"
+#include "platform/sdl_gl/render/ui_geometry.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+#include "sea_scene.h"
+
+namespace ballast::render {
+namespace {
+
+// Pictures by name without a GPU: "gauge" exists, nothing else does.
+class FakeSprites : public SpriteSource {
+ public:
+  int spriteKey(const std::string& name) override { return name == "gauge" ? 2 : -1; }
+};
+
+class UiGeometryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(atlas.init(error)) << error;
+    scene.screen().width = 1920;
+    scene.screen().height = 1080;
+    canvas = &scene.create("Canvas");
+    canvas->add<Canvas>();
+    scene.ui().setCanvas(canvas);
+  }
+  GameObject& image(const std::string& name, Vec2 position, Vec2 size, const std::string& sprite = "") {
+    GameObject& o = testing::widget(scene, *canvas, name, {0, 0}, position, size);
+    o.add<Image>().sprite = sprite;
+    return o;
+  }
+  // The corners the first quad of a batch covers, lower left and upper right.
+  std::pair<Vec2, Vec2> bounds(int firstVertex) const {
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (int i = firstVertex; i < firstVertex + 6; ++i) {
+      lo = glm::min(lo, geometry.vertices()[static_cast<size_t>(i)].position);
+      hi = glm::max(hi, geometry.vertices()[static_cast<size_t>(i)].position);
+    }
+    return {lo, hi};
+  }
+  int glyphQuads() const {
+    int n = 0;
+    for (const UiBatch& b : geometry.batches()) n += b.texture == kGlyphTexture ? b.vertexCount / 6 : 0;
+    return n;
+  }
+  void build() { geometry.build(scene, atlas, sprites); }
+
+  std::string error;
+  GlyphAtlas atlas;
+  FakeSprites sprites;
+  Scene scene;
+  GameObject* canvas = nullptr;
+  UiGeometry geometry;
+};
+
+TEST_F(UiGeometryTest, PicturesInSiblingOrderWithFillAndRotationAndNothingHidden) {
+  image("gauge", {100, 100}, {200, 100}, "gauge");
+  GameObject& bar = image("bar", {100, 300}, {400, 50}, "no_such_file");
+  bar.get<Image>()->fillAmount = 0.25f;
+  GameObject& turned = image("turned", {1000, 500}, {200, 100});
+  turned.get<Widget>()->pivot = {0.5f, 0.5f};
+  turned.transform().setLocalEulerAngles({0, 0, 90});
+  image("off", {0, 0}, {50, 50}).get<Image>()->visible = false;
+  image("inactive", {0, 0}, {50, 50}).setActive(false);
+  build();
+  ASSERT_EQ(geometry.vertices().size(), 18u);  // three quads: the hidden ones add none
+  const auto& batches = geometry.batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].texture, 2);  // the picture that exists
+  EXPECT_EQ(batches[1].texture, kWhiteTexture);  // the missing one is a plain rectangle, then the next
+  const auto [gLo, gHi] = bounds(0);
+  EXPECT_EQ(gLo, Vec2(100, 100));
+  EXPECT_EQ(gHi, Vec2(300, 200));
+  const auto [bLo, bHi] = bounds(6);
+  EXPECT_FLOAT_EQ(bHi.x - bLo.x, 100);  // a quarter of 400
+  // a quarter turn about its centre (1000, 500) makes the 200 × 100 rectangle stand 100 × 200
+  const auto [tLo, tHi] = bounds(12);
+  EXPECT_NEAR(tLo.x, 950, 1e-3);
+  EXPECT_NEAR(tHi.x, 1050, 1e-3);
+  EXPECT_NEAR(tLo.y, 400, 1e-3);
+  EXPECT_NEAR(tHi.y, 600, 1e-3);
+  // counter-clockwise, as a positive roll turns: the lower-left corner swings to the lower right
+  EXPECT_NEAR(geometry.vertices()[12].position.x, 1050, 1e-3);
+  EXPECT_NEAR(geometry.vertices()[12].position.y, 400, 1e-3);
+}
+
+TEST_F(UiGeometryTest, ControlsShowTheirState) {
+  GameObject& slider = testing::widget(scene, *canvas, "slider", {0, 0}, {0, 0}, {1000, 40});
+  Slider& s = slider.add<Slider>();
+  auto handleX = [&] {
+    build();
+    const auto [lo, hi] = bounds(static_cast<int>(geometry.vertices().size()) - 6);
+    return (lo.x + hi.x) / 2;
+  };
+  s.value = 0.2f;
+  EXPECT_NEAR(handleX(), 200, 1e-3);
+  s.value = 0.9f;
+  EXPECT_NEAR(handleX(), 900, 1e-3);
+  slider.setActive(false);
+
+  GameObject& toggle = testing::widget(scene, *canvas, "toggle", {0, 0}, {0, 0}, {60, 60});
+  Toggle& t = toggle.add<Toggle>();
+  build();
+  EXPECT_EQ(glyphQuads(), 0);
+  t.isOn = true;
+  build();
+  EXPECT_EQ(glyphQuads(), 1);  // the tick
+  toggle.setActive(false);
+
+  GameObject& list = testing::widget(scene, *canvas, "list", {0, 0}, {0, 0}, {400, 60});
+  Dropdown& d = list.add<Dropdown>();
+  d.options = {"Sudak", "Minoga"};
+  build();
+  EXPECT_EQ(glyphQuads(), 5 + 1);  // the option and the arrow
+  d.value = 1;
+  build();
+  EXPECT_EQ(glyphQuads(), 6 + 1);
+}
+
+}  // namespace
+}  // namespace ballast::render
