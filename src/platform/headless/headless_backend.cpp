@@ -17,11 +17,12 @@ void ageTouches(InputState& input) {
   }
 }
 
-// Nothing mixes sound here, so queued one-shots are dropped as a mixer would take them.
-void dropOneShots(GameObject& at) {
+// Nothing mixes sound here, so queued one-shots are dropped as a mixer would take them. Class names are
+// compared rather than cast or typeid: this walks every component of the scene each frame.
+void dropOneShots(GameObject& at, std::string_view sourceName) {
   for (const auto& c : at.components())
-    if (auto* source = dynamic_cast<AudioSource*>(c.get())) source->pendingOneShots().clear();
-  for (Transform* child : at.transform().children()) dropOneShots(child->gameObject());
+    if (c->className() == sourceName) static_cast<AudioSource&>(*c).pendingOneShots().clear();
+  for (Transform* child : at.transform().children()) dropOneShots(child->gameObject(), sourceName);
 }
 }  // namespace
 
@@ -34,7 +35,8 @@ bool HeadlessBackend::init(std::string& error) {
 bool HeadlessBackend::pollEvents(Scene&) { return true; }
 
 void HeadlessBackend::present(Scene& scene) {
-  dropOneShots(scene.root());
+  static const std::string_view sourceName = AudioSource().className();
+  dropOneShots(scene.root(), sourceName);
   ageTouches(scene.input());
 }
 
