@@ -18,7 +18,12 @@ bool knownClass(std::string_view cls) {
 }
 
 void explainUnknown(const MemberName& n, std::string& error) {
-  error = knownClass(n.cls) ? "unknown field " + str(n.cls) + "." + str(n.member) : "unknown class " + str(n.cls);
+  if (!n.path.empty() && Registry::instance().staticField(n.cls, n.member))
+    error = str(n.cls) + "." + str(n.member) + " is class-wide: name it without an object";
+  else if (knownClass(n.cls))
+    error = "unknown field " + str(n.cls) + "." + str(n.member);
+  else
+    error = "unknown class " + str(n.cls);
 }
 
 // An active object at the path, else a hidden one, so scripts can look at and show hidden widgets.

@@ -98,6 +98,7 @@ TEST(CommandInterpreter, UnderstoodOnlyWhenEveryWordIs) {
       "launch Probe.count",                   // unknown command
       "get Nothing.count",                    // unknown class
       "get Probe.nothing",                    // unknown field
+      "get player:Probe.count",               // a class-wide field has no object
       "get Stray.value",                      // its host object is missing
       "call Stray.poke",                      // the same for an operation
       "call Probe.explode",                   // unknown operation
