@@ -56,6 +56,7 @@ void KeyboardHelm::turnCourse(float degrees) {
 
 void KeyboardHelm::update(float dt) {
   const InputState& in = scene().input();
+  if (in.keysDown.empty() && in.keysHeld.empty()) return;
   for (int key : in.keysDown) {
     if (key >= '1' && key <= '6') {
       ButtonManager* helm = controller<ButtonManager>(scene());

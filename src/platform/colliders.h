@@ -13,6 +13,8 @@ class Collider : public Component {
  public:
   void awake() override;
   void onDestroy() override;
+  bool hasUpdate() const override { return false; }
+  bool hasFixedUpdate() const override { return false; }
   // Offset of the shape in its object's frame.
   Vec3 center{0.0f};
   // Reports overlaps without pushing.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/world_math.h"
@@ -67,6 +68,9 @@ class Component {
   virtual void onTrigger(const ContactInfo&) {}
   // Called when the object is removed from the scene.
   virtual void onDestroy() {}
+  // Whether the class has frame or step work, so the scene visits only components that do.
+  virtual bool hasUpdate() const { return true; }
+  virtual bool hasFixedUpdate() const { return true; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -90,6 +94,11 @@ class ComponentOf : public Component {
  public:
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A class that does not override a hook leaves it as Component's own.
+  bool hasUpdate() const override { return !std::is_same_v<decltype(&Derived::update), void (Component::*)(float)>; }
+  bool hasFixedUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::fixedUpdate), void (Component::*)(float)>;
   }
 };
 

@@ -55,6 +55,8 @@ Scene::~Scene() {
   physics_.clear();
   scheduler_.clear();
   live_.clear();
+  updaters_.clear();
+  steppers_.clear();
   root_.reset();
   templates_.clear();
 }
@@ -194,6 +196,8 @@ void Scene::adopt(Component& c) {
 void Scene::awaken(Component& c) {
   c.awoken_ = true;
   live_.push_back(&c);
+  if (c.hasUpdate()) updaters_.push_back(&c);
+  if (c.hasFixedUpdate()) steppers_.push_back(&c);
   unstarted_.push_back(&c);
   c.awake();
 }
@@ -217,9 +221,9 @@ void Scene::startPending() {
 void Scene::fixedStep() {
   time_.inFixedStep = true;
   physics_.beforeStep();
-  const size_t count = live_.size();
+  const size_t count = steppers_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = steppers_[i];
     if (c->started_ && !c->gameObject().isDestroyed() && runnable(c)) c->fixedUpdate(time_.fixedDeltaTime);
   }
   physics_.beforeStep();  // what the step's work moved or created
@@ -241,9 +245,9 @@ void Scene::frame(float realDt) {
     fixedStep();
   }
   time_.time = frameEnd;
-  const size_t count = live_.size();
+  const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = updaters_[i];
     if (c->started_ && !c->gameObject().isDestroyed() && runnable(c)) c->update(dt);
   }
   scheduler_.run(time_.time);
@@ -287,7 +291,10 @@ void Scene::flushDestroyed() {
       for (Transform* t : g->transform().children()) stack.push_back(&t->gameObject());
     }
   }
-  std::erase_if(live_, [](Component* c) { return c->gameObject().isDestroyed(); });
+  auto gone = [](Component* c) { return c->gameObject().isDestroyed(); };
+  std::erase_if(live_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(steppers_, gone);
   std::erase_if(unstarted_, [](Component* c) { return c && c->gameObject().isDestroyed(); });
   std::erase_if(unawoken_, [](Component* c) { return c && c->gameObject().isDestroyed(); });
   for (GameObject* o : batch) {

@@ -91,6 +91,8 @@ class Scene {
   std::unique_ptr<GameObject> root_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<Component*> live_;
+  std::vector<Component*> updaters_;  // the live components with frame work
+  std::vector<Component*> steppers_;  // the live components with step work
   std::vector<Component*> unawoken_;
   std::vector<Component*> unstarted_;
   std::vector<GameObject*> toFree_;

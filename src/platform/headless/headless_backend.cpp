@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/audio_source.h"
 #include "platform/scene.h"
 
 namespace ballast {
@@ -16,14 +15,6 @@ void ageTouches(InputState& input) {
     t.delta = Vec2(0.0f);
   }
 }
-
-// Nothing mixes sound here, so queued one-shots are dropped as a mixer would take them. Class names are
-// compared rather than cast or typeid: this walks every component of the scene each frame.
-void dropOneShots(GameObject& at, std::string_view sourceName) {
-  for (const auto& c : at.components())
-    if (c->className() == sourceName) static_cast<AudioSource&>(*c).pendingOneShots().clear();
-  for (Transform* child : at.transform().children()) dropOneShots(child->gameObject(), sourceName);
-}
 }  // namespace
 
 bool HeadlessBackend::init(std::string& error) {
@@ -35,8 +26,7 @@ bool HeadlessBackend::init(std::string& error) {
 bool HeadlessBackend::pollEvents(Scene&) { return true; }
 
 void HeadlessBackend::present(Scene& scene) {
-  static const std::string_view sourceName = AudioSource().className();
-  dropOneShots(scene.root(), sourceName);
+  // Nothing mixes sound here; a source keeps only a few one-shots queued, so they need no clearing.
   ageTouches(scene.input());
 }
 
