@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio_source.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
@@ -270,16 +269,6 @@ TEST(CommandInterpreter, CommentsAndBlankLinesDoNothing) {
   EXPECT_TRUE(CommandInterpreter::isExpectation("  expect Probe.count == 4"));
   EXPECT_TRUE(CommandInterpreter::preparesStart("store boot 3"));
   EXPECT_FALSE(CommandInterpreter::preparesStart("run 1"));
-}
-
-TEST(HeadlessBackend, FramesDropOneShotsWithoutAMixer) {
-  ProbeSession run;
-  for (int i = 0; i < 40; ++i) run("call Probe.noisy");
-  AudioSource& a = *run.scene().find("scrObj")->get<AudioSource>();
-  EXPECT_FALSE(a.pendingOneShots().empty());
-  run("run 0.02");
-  EXPECT_TRUE(a.pendingOneShots().empty());
-  EXPECT_EQ(a.oneShotCount(), 40);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "probe_scene.h"
 
-#include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/rigidbody.h"
@@ -37,10 +36,6 @@ void Probe::onContact(const ContactInfo& c) {
 void Probe::announce() { scene().noteMessage("Smoke on the horizon."); }
 
 void Probe::roll() { rolled = scene().random().range(0, 1000000); }
-
-void Probe::noisy() {
-  if (auto* a = gameObject().get<AudioSource>()) a->playOneShot("click");
-}
 
 namespace {
 // Registered only so its missing host can be asked for.
@@ -83,7 +78,6 @@ void registerProbe() {
   r.addOperation("Probe", "clicked", &Probe::clicked);
   r.addOperation("Probe", "announce", &Probe::announce);
   r.addOperation("Probe", "roll", &Probe::roll);
-  r.addOperation("Probe", "noisy", &Probe::noisy);
   r.setHost("Stray", "nowhere");
   r.addField("Stray", "value", &Stray::value);
   r.addOperation("Stray", "poke", &Stray::poke);
@@ -93,7 +87,6 @@ bool buildProbeScene(Scene& scene, std::string&) {
   scene.beginLoad();
   GameObject& scr = scene.create("scrObj");
   scr.add<Probe>();
-  scr.add<AudioSource>();
 
   GameObject& player = scene.create("player");
   player.setTag("Player");

@@ -43,12 +43,11 @@ class Probe : public ComponentOf<Probe> {
   void clicked() { ++hits; }
   void announce();
   void roll();
-  void noisy();
 };
 
 // Registers Probe and a class whose host object does not exist ("Stray" on "nowhere"); once.
 void registerProbe();
-// Builds scrObj (Probe, AudioSource), player (tag Player, Rigidbody, Probe, child Periscope),
+// Builds scrObj (Probe), player (tag Player, Rigidbody, Probe, child Periscope),
 // MainCamera (Camera), the canvas with Panel/Fire (a button calling Probe.clicked, label "Fire"),
 // Panel/Volume (a slider), Hidden (an inactive image), and the template shellPref.
 bool buildProbeScene(Scene& scene, std::string& error);
