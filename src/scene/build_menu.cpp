@@ -12,6 +12,9 @@ constexpr Vec2 kButtonSize{360, 84};
 constexpr float kColumnX = 40, kFirstY = -40, kRowStep = -100;
 
 Vec2 row(int i) { return Vec2(kColumnX, kFirstY + kRowStep * static_cast<float>(i)); }
+
+// The label the factory put on a button or toggle.
+GameObject& labelOf(GameObject& control) { return control.transform().children().front()->gameObject(); }
 }  // namespace
 
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
@@ -20,10 +23,14 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
   GameObject& cont = ui.button(*parts.canvas, "NewTask", topLeft, row(0), kButtonSize, "button_rect", "Menu",
                                "continueButton", "New task");
   menu.cont = &cont;
-  menu.contText = cont.transform().find("Text") ? &cont.transform().find("Text")->gameObject() : nullptr;
-  menu.contTaskButton = &ui.button(*parts.canvas, "Continue", topLeft, row(1), kButtonSize, "button_rect", "Menu",
-                                   "continueTask", "Continue");
-  menu.toggleSb = &ui.toggle(*parts.canvas, "Flip", topLeft, row(2), kButtonSize, "Menu", "changeToggle", "Flip");
+  menu.contText = &labelOf(cont);
+  GameObject& resume = ui.button(*parts.canvas, "Continue", topLeft, row(1), kButtonSize, "button_rect", "Menu",
+                                 "continueTask", "Continue");
+  menu.contTaskButton = &resume;
+  menu.contTask = &labelOf(resume);
+  GameObject& flip = ui.toggle(*parts.canvas, "Flip", topLeft, row(2), kButtonSize, "Menu", "changeToggle", "Flip");
+  menu.toggleSb = &flip;
+  menu.landText = &labelOf(flip);
 }
 
 }  // namespace ballast

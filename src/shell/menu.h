@@ -43,6 +43,8 @@ class Menu : public ComponentOf<Menu> {
   Ref<GameObject> contTaskButton;  // the "Continue" button object
   Ref<GameObject> toggleSb;        // the orientation toggle
   Ref<GameObject> contText;        // the "New task" label
+  Ref<GameObject> contTask;        // the "Continue" label
+  Ref<GameObject> landText;        // the orientation toggle's label
 
   // New-game reset.
   void newSet();

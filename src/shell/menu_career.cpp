@@ -115,6 +115,7 @@ void Menu::start() {
       if (auto* tg = t->get<Toggle>()) tg->isOn = false;
     newSet();
   }
+  changeText();
 }
 
 void Menu::loadCareer(PrefStore& prefs) {

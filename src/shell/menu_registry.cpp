@@ -59,6 +59,8 @@ void Menu::registerIn(Registry& r) {
   BALLAST_FIELD(r, Menu, contTaskButton);
   BALLAST_FIELD(r, Menu, toggleSb);
   BALLAST_FIELD(r, Menu, contText);
+  BALLAST_FIELD(r, Menu, contTask);
+  BALLAST_FIELD(r, Menu, landText);
   BALLAST_OP(r, Menu, newSet);
   BALLAST_OP(r, Menu, addSaveWeapon);
   BALLAST_OP(r, Menu, addSaveSkill);

@@ -11,6 +11,24 @@ constexpr Color32 kNewTaskBlue{90, 156, 185, 190};
 constexpr Color32 kNewTaskGrey{154, 154, 154, 195};
 constexpr Color32 kLabelWhite{255, 255, 255, 255};
 constexpr Color32 kLabelGrey{156, 156, 156, 255};
+// Labels of the menu's career controls in the five languages: New task, orientation toggle, Continue.
+struct MenuLabels {
+  const char* newTask;
+  const char* flip;
+  const char* resume;
+};
+constexpr MenuLabels kLabels[5] = {
+    {"New task", "Flip", "Continue"},
+    {"Новое задание", "Перевернуть", "Продолжить"},
+    {"Nova tarefa", "Inverter", "Continue o jogo"},
+    {"Nuovo compito", "Capovolgi", "Continua il gioco"},
+    {"Nouvelle tâche", "Retourner", "Continuez le jeu"},
+};
+
+void setLabel(const Ref<GameObject>& o, const char* text) {
+  if (GameObject* g = o.get())
+    if (auto* t = g->get<Text>()) t->text = text;
+}
 }  // namespace
 
 void Menu::remapReferences(const ObjectMap& m) {
@@ -18,6 +36,8 @@ void Menu::remapReferences(const ObjectMap& m) {
   m.remapField(contTaskButton);
   m.remapField(toggleSb);
   m.remapField(contText);
+  m.remapField(contTask);
+  m.remapField(landText);
 }
 
 void Menu::setNewTaskLook(bool enabled) {
@@ -41,7 +61,7 @@ void Menu::changeToggle() {
   scene().prefs().setInt("flag", tg->isOn ? 1 : 0);
 }
 
-// The menu screen itself comes with its own panels; until then these do nothing.
+// The rest of the menu screen comes with its own panels; until then these do nothing.
 void Menu::newGameBut() {}
 void Menu::closeNewPanel() {}
 void Menu::confirmNewGame() {}
@@ -52,7 +72,13 @@ void Menu::continueTask() {}
 void Menu::closeMenu() {}
 void Menu::changeLng() {}
 void Menu::changeFon() {}
-void Menu::changeText() {}
+void Menu::changeText() {
+  if (lng < 0 || lng > 4) return;
+  const MenuLabels& l = kLabels[lng];
+  setLabel(contText, l.newTask);
+  setLabel(landText, l.flip);
+  setLabel(contTask, l.resume);
+}
 void Menu::closeGame() {}
 
 }  // namespace ballast
