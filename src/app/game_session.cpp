@@ -51,6 +51,7 @@ bool GameSession::frame(float dt) {
     closed_ = true;
     return false;
   }
+  if (inputFilter_) inputFilter_(*scene_);
   scene_->frame(dt);
   backend_.present(*scene_);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,8 @@ class GameSession {
   bool frame(float dt);
   // Frames at the backend's frame time for about seconds of real time; false once the player quit.
   bool run(double seconds);
+  // Sees the input of each frame after it is taken and before the scene works on it (the console takes keys).
+  void setInputFilter(std::function<void(Scene&)> filter) { inputFilter_ = std::move(filter); }
   // Whether the player closed the game (the window) during a frame.
   bool closed() const { return closed_; }
 
@@ -61,6 +64,7 @@ class GameSession {
   PrefStore store_;
   std::unique_ptr<Scene> scene_;
   bool closed_ = false;
+  std::function<void(Scene&)> inputFilter_;
 };
 
 }  // namespace ballast

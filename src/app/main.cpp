@@ -7,6 +7,7 @@
 #include <random>
 #include <string_view>
 
+#include "app/console.h"
 #include "app/game_session.h"
 #include "app/program_options.h"
 #include "app/scratch_dir.h"
@@ -75,8 +76,9 @@ int screenshotAfter(GameSession& session, const ProgramOptions& o) {
 }
 
 void play(GameSession& session) {
-  while (session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested) {
-  }
+  Console console(session);
+  while (session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested)
+    console.runPending();
 }
 
 }  // namespace

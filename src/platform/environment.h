@@ -64,6 +64,8 @@ struct InputState {
   std::vector<int> keysDown;
   // Keys held down now, as the same codes.
   std::vector<int> keysHeld;
+  // Text typed this frame, UTF-8 (for the console).
+  std::string textTyped;
 };
 
 // Master volume of everything the listener hears.

@@ -196,7 +196,8 @@ TEST(Scene, FindByPathSkipsInactiveAndTriesEverySameNamedBranch) {
   EXPECT_EQ(scene.find("player/Periscope/PointPeriscope"), &point);
   EXPECT_EQ(scene.find("player"), &player);
   EXPECT_EQ(scene.find("player/Periscope/Missing"), nullptr);
-  EXPECT_EQ(scene.find("Periscope"), nullptr) << "paths start at the top";
+  EXPECT_EQ(scene.find("Periscope"), &tower) << "a bare name is found at any depth";
+  EXPECT_EQ(scene.find("Periscope/PointPeriscope"), nullptr) << "paths start at the top";
   EXPECT_EQ(scene.find(""), nullptr);
   EXPECT_EQ(player.transform().find("Periscope/PointPeriscope"), &point.transform());
 
