@@ -43,13 +43,15 @@ void buildCompass(SceneParts& parts, WidgetFactory& ui) {
   centreAnchor(compass, kBottomLeft);
   ui.onPointer(compass, *parts.controllers, "ButtonManager", "moveTank", "moveTank");
   helm.kompasPan = &compass;
-  GameObject& cone = ui.image(compass, "obzor", kCentre, Vec2(0.0f), Vec2(300, 300), "periscope_cone");
-  cone.get<Widget>()->raycastTarget = false;
-  helm.obzor = &cone;
   GameObject& boat = ui.image(compass, "lodka", kCentre, Vec2(0.0f), Vec2(200, 200), "boat_silhouette");
   boat.get<Widget>()->raycastTarget = false;
   helm.lodka = &boat;
-  GameObject& marker = ui.image(*parts.canvas, "moveOb", kBottomLeft, kCompassCentre, Vec2(56, 56), "compass_marker");
+  // The periscope's view turns with the boat's silhouette and by the periscope's own yaw on it.
+  GameObject& cone = ui.image(boat, "obzor", kCentre, Vec2(0.0f), Vec2(300, 300), "periscope_cone");
+  cone.get<Widget>()->raycastTarget = false;
+  cone.transform().setSiblingIndex(0);
+  helm.obzor = &cone;
+  GameObject& marker = ui.image(*parts.canvas, "moveOb", kBottomLeft, kCompassCentre, Vec2(40, 40), "compass_marker");
   centreAnchor(marker, kBottomLeft);
   marker.get<Widget>()->raycastTarget = false;
   helm.moveOb = &marker;
@@ -62,11 +64,12 @@ void buildSpeedPanel(SceneParts& parts, WidgetFactory& ui) {
   centreAnchor(panel, kCentre);
   ui.onPointer(panel, *parts.controllers, "ButtonManager", "", "dragSpeed");
   helm.speedPanel = &panel;
-  GameObject& face = ui.image(panel, "telegraphDial", kCentre, Vec2(-190, 70), Vec2(330, 330), "telegraph_dial");
+  // The dial turns under the fixed handle, bringing the ordered sector to the top.
+  GameObject& face = ui.image(panel, "Telegraph", kCentre, Vec2(-190, 70), Vec2(330, 330), "telegraph_dial");
   face.get<Widget>()->raycastTarget = false;
-  GameObject& handle = ui.image(face, "Telegraph", kCentre, Vec2(0.0f), Vec2(330, 330), "telegraph_handle");
+  helm.Telegraph = &face;
+  GameObject& handle = ui.image(panel, "telegraphHandle", kCentre, Vec2(-190, 70), Vec2(330, 330), "telegraph_handle");
   handle.get<Widget>()->raycastTarget = false;
-  helm.Telegraph = &handle;
   for (size_t i = 0; i < kOrders.size(); ++i) {
     const float col = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
     ui.button(panel, kOrders[i].operation, kCentre, Vec2(-310 + 120 * col, -150 - 92 * row), Vec2(108, 80),

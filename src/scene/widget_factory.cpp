@@ -8,6 +8,8 @@ namespace ballast {
 namespace {
 // Labels on buttons and toggles take this share of the button's height.
 constexpr float kLabelShare = 0.45f;
+// Engraving ink for labels on the ivory buttons.
+constexpr Color kInk{0.13f, 0.1f, 0.07f, 1};
 }
 
 GameObject& WidgetFactory::image(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -44,7 +46,7 @@ GameObject& WidgetFactory::button(GameObject& parent, std::string name, Vec2 anc
   GameObject& o = image(parent, std::move(name), anchor, position, size, sprite, color);
   auto& b = o.add<Button>();
   b.onClick = Binding{&controllers_, cls, operation};
-  if (!label.empty()) text(o, "Text", Vec2(0.5f), Vec2(0.0f), size, label, size.y * kLabelShare);
+  if (!label.empty()) text(o, "Text", Vec2(0.5f), Vec2(0.0f), size, label, size.y * kLabelShare, kInk);
   return o;
 }
 
@@ -60,7 +62,9 @@ GameObject& WidgetFactory::toggle(GameObject& parent, std::string name, Vec2 anc
   GameObject& o = image(parent, std::move(name), anchor, position, size, "button_rect");
   auto& t = o.add<Toggle>();
   t.onValueChanged = Binding{&controllers_, cls, operation};
-  text(o, "Label", Vec2(0.5f), Vec2(0.0f), size, label, size.y * kLabelShare);
+  // the switch's box sits at the left end; its label fills the rest
+  text(o, "Label", Vec2(0.5f), Vec2(size.y * 0.5f, 0), Vec2(size.x - size.y, size.y), label, size.y * kLabelShare,
+       kInk);
   return o;
 }
 

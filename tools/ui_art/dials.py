@@ -117,20 +117,24 @@ def compass_ring(c):
     engrave(c, c.text("N", letters, polar(0, outer - 46)), RED_ENAMEL)
 
 
-def round_gauge(c, maximum, major, minor, zones=(), unit=None, symbol=None):
-    """A gauge face: 270-degree scale from 0 at the lower left, clockwise to `maximum` at the lower right."""
+def round_gauge(c, maximum, major, minor, zones=(), unit=None, symbol=None, zero=135, per_unit=None,
+                symbol_at=-0.44):
+    """A gauge face: by default a 270-degree scale from 0 at the lower left, clockwise to `maximum` at the
+    lower right; `zero` (degrees counter-clockwise from up) and `per_unit` (signed) place any other scale."""
     R = c.w / 2
     bezel(c, R * 0.88, R * 0.985, 6)
     face(c, R * 0.88)
     scale_r = R * 0.78
 
+    step = per_unit if per_unit is not None else -270 / maximum
+
     def angle(v):
-        return 135 - 270 * v / maximum
+        return zero + step * v
 
     for lo, hi, colour in zones:
-        band = c.ring(scale_r + 3, scale_r + 11) * c.sector(angle(hi), angle(lo))
+        band = c.ring(scale_r + 3, scale_r + 11) * c.sector(*sorted((angle(hi), angle(lo))))
         c.paint(enamel(c, colour, seed=int(lo) + 300), band)
-    c.paint(INK, c.ring(scale_r - 1, scale_r + 1.5) * c.sector(angle(maximum), angle(0)))
+    c.paint(INK, c.ring(scale_r - 1, scale_r + 1.5) * c.sector(*sorted((angle(maximum), angle(0)))))
     specs = []
     for k in range(int(round(maximum / minor)) + 1):
         v = k * minor
@@ -144,4 +148,4 @@ def round_gauge(c, maximum, major, minor, zones=(), unit=None, symbol=None):
     if unit:
         engrave(c, c.text(unit, font(R * 0.11, "DejaVuSerif-Italic.ttf"), (0, R * 0.30)), lift=0.6)
     if symbol:
-        engrave(c, symbol(c, (0, -R * 0.44), R * 0.17))
+        engrave(c, symbol(c, (0, R * symbol_at), R * 0.17))

@@ -21,11 +21,16 @@ PICTURES = {
     "telegraph_handle": (512, 512, pieces.telegraph_handle, PART),
     "compass_ring": (512, 512, dials.compass_ring, FACE),
     "compass_marker": (256, 256, pieces.compass_marker, PART),
+    "periscope_cone": (256, 256, pieces.periscope_cone, PART),
     "boat_silhouette": (512, 512, pieces.boat_silhouette, PART),
     "needle": (512, 512, pieces.needle, PART),
-    "speed_gauge": (512, 512, lambda c: dials.round_gauge(c, 12, 2, 0.5, symbol=symbols.propeller), FACE),
+    # The helm turns its needles counter-clockwise from 118 degrees by 95 per world unit a second
+    # (0.0706 units a second make a knot), and clockwise from 140 by 44 per world unit of depth (8 m).
+    "speed_gauge": (512, 512, lambda c: dials.round_gauge(
+        c, 16, 4, 1, symbol=symbols.propeller, zero=118, per_unit=95 * 0.0706, symbol_at=0.3), FACE),
     "depth_gauge": (512, 512, lambda c: dials.round_gauge(
-        c, 60, 10, 2, zones=((50, 60, RED_ENAMEL),), unit="m", symbol=symbols.depth_arrow), FACE),
+        c, 60, 10, 2, zones=((50, 60, RED_ENAMEL),), unit="m", symbol=symbols.depth_arrow,
+        zero=140, per_unit=-44 / 8, symbol_at=0.05), FACE),
     "battery_gauge": (512, 512, lambda c: dials.round_gauge(
         c, 100, 25, 5, zones=((0, 20, RED_ENAMEL), (75, 100, GREEN_ENAMEL)), unit="%", symbol=symbols.battery), FACE),
     "button_round": (256, 256, pieces.button_round, PART),

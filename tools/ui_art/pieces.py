@@ -173,3 +173,12 @@ def bar_fill(c):
     shade = 0.3 + 0.5 * np.sqrt(np.clip(1 - v * v, 0, 1)) + 0.2 * np.clip(v, 0, 1)
     c.paint(gradient(shade, NEUTRAL), rod)
     c.paint((1, 1, 1), rod * np.exp(-((v - 0.45) / 0.12) ** 2), 0.35)
+
+
+def periscope_cone(c):
+    """The periscope's field of view on the compass: a white wedge pointing up from the centre, fading
+    outward, tinted by the game (it paints it translucent green)."""
+    R = c.w / 2
+    wedge = c.sector(-20, 20) * c.disc(R * 0.98)
+    fade = np.clip(1.15 - c.r / R, 0, 1)
+    c.paint((1.0, 1.0, 1.0), wedge * fade)
