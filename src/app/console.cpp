@@ -32,6 +32,7 @@ void backspace(std::string& s) {
 
 Console::Console(GameSession& session) : session_(session), interpreter_(session) {
   session_.setInputFilter([this](Scene& scene) { takeInput(scene); });
+  session_.setBetweenFrames([this] { runPending(); });
 }
 
 void Console::takeInput(Scene& scene) {
@@ -71,6 +72,7 @@ void Console::print(const std::string& text) {
 }
 
 void Console::runPending() {
+  if (pending_.empty()) return;
   std::vector<std::string> lines;
   lines.swap(pending_);
   for (const std::string& l : lines) {

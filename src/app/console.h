@@ -15,15 +15,14 @@ class Scene;
 // The in-game console (key `): runs the scenario commands against the running game.
 class Console {
  public:
-  // Hooks itself into the session's input; commands run between frames.
+  // Hooks itself into the session's input and runs finished lines between frames.
   explicit Console(GameSession& session);
-  // Runs the lines finished during the last frame; call it between frames.
-  void runPending();
   // Whether the console is open.
   bool isOpen() const { return open_; }
 
  private:
   void takeInput(Scene& scene);
+  void runPending();
   void show(Scene& scene);
   void print(const std::string& text);
 

@@ -54,6 +54,7 @@ bool GameSession::frame(float dt) {
   if (inputFilter_) inputFilter_(*scene_);
   scene_->frame(dt);
   backend_.present(*scene_);
+  if (betweenFrames_) betweenFrames_();
   return true;
 }
 

@@ -55,6 +55,8 @@ class GameSession {
   bool run(double seconds);
   // Sees the input of each frame after it is taken and before the scene works on it (the console takes keys).
   void setInputFilter(std::function<void(Scene&)> filter) { inputFilter_ = std::move(filter); }
+  // Runs after each frame is shown, outside the scene's own work (the console's commands).
+  void setBetweenFrames(std::function<void()> work) { betweenFrames_ = std::move(work); }
   // Whether the player closed the game (the window) during a frame.
   bool closed() const { return closed_; }
 
@@ -65,6 +67,7 @@ class GameSession {
   std::unique_ptr<Scene> scene_;
   bool closed_ = false;
   std::function<void(Scene&)> inputFilter_;
+  std::function<void()> betweenFrames_;
 };
 
 }  // namespace ballast

@@ -76,9 +76,8 @@ int screenshotAfter(GameSession& session, const ProgramOptions& o) {
 }
 
 void play(GameSession& session) {
-  Console console(session);
-  while (session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested)
-    console.runPending();
+  while (session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested) {
+  }
 }
 
 }  // namespace
@@ -109,6 +108,9 @@ int main(int argc, char** argv) {
   s.width = o.width;
   s.height = o.height;
   GameSession session(*backend, s);
+  // The windowed game has its console (key `), also while a script plays it.
+  std::optional<Console> console;
+  if (!o.headless) console.emplace(session);
 
   if (scripted) return runScript(script, session, std::cout);
   if (!session.start(error)) return cannotRun(error);
