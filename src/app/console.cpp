@@ -1,6 +1,7 @@
 #include "app/console.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/game_session.h"
 #include "platform/keys.h"
@@ -38,20 +39,35 @@ Console::Console(GameSession& session) : session_(session), interpreter_(session
 void Console::takeInput(Scene& scene) {
   InputState& in = scene.input();
   const bool toggle = std::find(in.keysDown.begin(), in.keysDown.end(), kConsoleKey) != in.keysDown.end();
-  if (toggle) open_ = !open_;
-  if (open_ && !toggle) {
-    for (char c : in.textTyped)
-      if (c != '`') line_ += c;
+  const bool wasOpen = open_;
+  // Typed text keeps its order within a frame: what follows the opening ` belongs to the console,
+  // and a closing ` ends its input.
+  std::string_view text = in.textTyped;
+  if (!wasOpen) {
+    const size_t tick = text.find('`');
+    open_ = toggle;
+    text = open_ && tick != std::string_view::npos ? text.substr(tick + 1) : std::string_view{};
+  }
+  if (open_) {
+    bool closing = false;
+    for (char c : text) {
+      if (c == '`') {
+        closing = true;
+        break;
+      }
+      line_ += c;
+    }
     for (int key : in.keysDown) {
       if (key == keys::kBackspace) backspace(line_);
       if (key == keys::kEnter && !line_.empty()) {
         pending_.push_back(line_);
         line_.clear();
       }
-      if (key == keys::kEscape) open_ = false;
+      if (key == keys::kEscape) closing = true;
     }
+    if (closing || (wasOpen && toggle)) open_ = false;
   }
-  if (open_ || toggle) {
+  if (open_ || wasOpen || toggle) {
     // What is typed into the console does not steer the boat.
     in.keysDown.clear();
     in.keysHeld.clear();

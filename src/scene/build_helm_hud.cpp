@@ -94,7 +94,7 @@ void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
   parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kRight, Vec2(-150, 120), Vec2(130, 130),
                                         "button_round", "Office", "buttonOffice", "⚓");
   parts.office->buttonPort->setActive(false);
-  GameObject& bars = ui.image(*parts.canvas, "liveObj", kTopLeft, Vec2(440, -40), Vec2(360, 120), "", kClear);
+  GameObject& bars = ui.image(*parts.canvas, "liveObj", kTopLeft, Vec2(480, -40), Vec2(360, 120), "", kClear);
   for (int i = 0; i < 3; ++i) {
     GameObject& frame = ui.image(bars, "bar" + std::to_string(i), kTopLeft, Vec2(0, -40.0f * static_cast<float>(i)),
                                  Vec2(360, 30), "bar_frame");

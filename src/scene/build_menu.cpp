@@ -8,7 +8,7 @@ namespace ballast {
 
 namespace {
 // The menu's column of career controls at the top left, in canvas units.
-constexpr Vec2 kButtonSize{360, 84};
+constexpr Vec2 kButtonSize{400, 84};
 constexpr float kColumnX = 40, kFirstY = -40, kRowStep = -100;
 
 Vec2 row(int i) { return Vec2(kColumnX, kFirstY + kRowStep * static_cast<float>(i)); }

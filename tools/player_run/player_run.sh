@@ -54,8 +54,13 @@ sleep 73
 click 1437 68      # telegraph: stop
 sleep 25
 xdotool key grave
-xdotool type --delay 40 'set ButtonManager.targetDept 466'
+sleep 1
+xdotool type --delay 60 'set ButtonManager.targetDept 466'
+sleep 1
 xdotool key Return
+sleep 1
 xdotool key grave
-wait $game
+status=0
+wait $game || status=$?
 cat "$work/game.log"
+exit $status

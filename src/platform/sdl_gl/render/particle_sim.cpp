@@ -11,6 +11,8 @@ namespace ballast::render {
 
 namespace {
 constexpr float kGravity = 9.8f;
+// A wake emits fully from this speed of its emitter on, world units a second.
+constexpr float kWakeFullSpeed = 0.6f;
 // Snow falls in a box this wide (half-width) and high around its emitter.
 constexpr float kSnowHalfWidth = 12.0f;
 constexpr float kSnowHeight = 8.0f;
@@ -127,7 +129,16 @@ void ParticleSimulator::update(const std::vector<ParticleDraw>& effects, float d
       e.pending = 0;
       continue;
     }
-    e.pending += std::max(0.0f, ps.emissionRate) * dt;
+    float rate = std::max(0.0f, ps.emissionRate);
+    const glm::vec3 at(d.model[3]);
+    if (ps.kind == ParticleKind::Wake) {
+      // a wake is churned up by way through the water: none at rest, all of it from top speed on
+      const float speed = e.placed ? glm::length(at - e.lastPosition) / dt : 0.0f;
+      rate *= std::min(1.0f, speed / kWakeFullSpeed);
+    }
+    e.lastPosition = at;
+    e.placed = true;
+    e.pending += rate * dt;
     while (e.pending >= 1 && e.particles.size() < cap) {
       emit(e, ps, d.model);
       e.pending -= 1;

@@ -44,6 +44,8 @@ class ParticleSimulator {
     std::vector<Particle> particles;
     float pending = 0;
     uint64_t seen = 0;
+    glm::vec3 lastPosition{0.0f};  // where the emitter was last frame, for the wake's speed
+    bool placed = false;
   };
   void emit(Emitter& e, const ParticleSystem& ps, const glm::mat4& model);
   static void step(Particle& p, const ParticleSystem& ps, float dt);
