@@ -39,9 +39,14 @@ class UiGeometryTest : public ::testing::Test {
     }
     return {lo, hi};
   }
+  // Quads of letters: atlas quads whose corners differ in texture coordinates (plain ones do not).
   int glyphQuads() const {
     int n = 0;
-    for (const UiBatch& b : geometry.batches()) n += b.texture == kGlyphTexture ? b.vertexCount / 6 : 0;
+    for (const UiBatch& b : geometry.batches()) {
+      if (b.texture != kGlyphTexture) continue;
+      for (int q = b.firstVertex; q < b.firstVertex + b.vertexCount; q += 6)
+        n += geometry.vertices()[static_cast<size_t>(q)].uv != geometry.vertices()[static_cast<size_t>(q) + 2].uv;
+    }
     return n;
   }
   void build() { geometry.build(scene, atlas, sprites); }
@@ -68,7 +73,7 @@ TEST_F(UiGeometryTest, PicturesInSiblingOrderWithFillAndRotationAndNothingHidden
   const auto& batches = geometry.batches();
   ASSERT_EQ(batches.size(), 2u);
   EXPECT_EQ(batches[0].texture, 2);  // the picture that exists
-  EXPECT_EQ(batches[1].texture, kWhiteTexture);  // the missing one is a plain rectangle, then the next
+  EXPECT_EQ(batches[1].texture, kGlyphTexture);  // the missing one is a plain rectangle, then the next
   const auto [gLo, gHi] = bounds(0);
   EXPECT_EQ(gLo, Vec2(100, 100));
   EXPECT_EQ(gHi, Vec2(300, 200));

@@ -68,9 +68,8 @@ class WindowedBackend : public Backend {
       drawFrame(scene, scene.time().deltaTime);
       SDL_GL_SwapWindow(window_->window);
     }
-    // the sound is synthesised after the first picture is up, so the window never opens black
-    if (!audioTried_) {
-      audioTried_ = true;
+    // the sound is synthesised once the first picture is up, so the window never waits black for it
+    if (++framesPresented_ == 2) {
       std::string notice;
       if (!audio_.open(notice)) std::fprintf(stderr, "%s\n", notice.c_str());
     }
@@ -152,6 +151,9 @@ class WindowedBackend : public Backend {
       case SDL_KEYUP:
         input_.keyUp(scene.input(), input::keyFromSdl(e.key.keysym.sym));
         return false;
+      case SDL_TEXTINPUT:
+        scene.input().textTyped += e.text.text;
+        return false;
       default:
         return false;
     }
@@ -166,7 +168,7 @@ class WindowedBackend : public Backend {
   Vec2 pixelsPerPoint_{1.0f};
   bool videoStarted_ = false;
   bool minimised_ = false;
-  bool audioTried_ = false;
+  long long framesPresented_ = 0;
 };
 }  // namespace
 

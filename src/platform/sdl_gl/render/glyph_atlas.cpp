@@ -8,9 +8,6 @@
 namespace ballast::render {
 
 namespace {
-// Blank texels kept around each glyph so filtering never bleeds a neighbour in.
-constexpr int kPadding = 1;
-
 uint64_t keyOf(FontFace face, int size, char32_t cp) {
   return (static_cast<uint64_t>(face) << 56) | (static_cast<uint64_t>(size) << 32) | cp;
 }
@@ -24,6 +21,7 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::init(std::string& error) {
+  wipe();
   if (FT_Init_FreeType(&library_)) {
     error = "FreeType could not start";
     return false;
@@ -60,8 +58,11 @@ FontMetrics GlyphAtlas::metrics(FontFace face, int pixelSize) {
 void GlyphAtlas::wipe() {
   glyphs_.clear();
   std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
-  penX_ = penY_ = kPadding;
-  rowHeight_ = 0;
+  for (int y = kPadding; y < kPadding + kSolidSide; ++y)
+    std::fill_n(pixels_.data() + static_cast<size_t>(y) * kSize + kPadding, kSolidSide, uint8_t{255});
+  penX_ = kPadding * 2 + kSolidSide;
+  penY_ = kPadding;
+  rowHeight_ = kSolidSide;
   dirtyBegin_ = 0;
   dirtyEnd_ = kSize;
   ++generation_;

@@ -52,9 +52,13 @@ class GlyphAtlas {
   void markUploaded() { dirtyBegin_ = kSize, dirtyEnd_ = 0; }
   // Changes whenever the atlas ran full and was wiped, so glyphs looked up before are stale.
   uint64_t generation() const { return generation_; }
+  // An atlas coordinate inside a block of full coverage, so plain rectangles share the text's texture.
+  float solidUv() const { return (kPadding + kSolidSide * 0.5f) / kSize; }
 
  private:
   static constexpr int kSize = 2048;
+  static constexpr int kPadding = 1;    // blank texels around each glyph so filtering never bleeds a neighbour in
+  static constexpr int kSolidSide = 4;  // the solid block in the lower-left corner
   bool select(FontFace face, int pixelSize);
   void wipe();
   FT_LibraryRec_* library_ = nullptr;
@@ -62,7 +66,7 @@ class GlyphAtlas {
   int selectedSize_[2] = {0, 0};
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::vector<uint8_t> pixels_ = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize, 0);
-  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  int penX_ = 0, penY_ = 0, rowHeight_ = 0;
   int dirtyBegin_ = 0, dirtyEnd_ = kSize;
   uint64_t generation_ = 0;
 };

@@ -118,7 +118,8 @@ out vec4 fragColor;
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
   vec3 d = normalize(uRayBasis * vec3(vNdc, 1.0));
-  vec4 sky = texture(uSky, d);
+  // the painted faces are magnified on screen: the top level, without derivatives, is all it takes
+  vec4 sky = textureLod(uSky, d, 0.0);
   vec3 c = sky.rgb;
   if (uStars > 0.0 && d.y > 0.0) {
     vec3 cell = floor(d * 420.0);
@@ -185,8 +186,8 @@ bool SkyPass::init(bool gles, std::string& error) {
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-  // GLES 3 filters across cube faces always; desktop GL must be asked
-  if (!gles) gl::Enable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+  // Filtering across cube faces is left off on desktop GL: software GL takes a very slow path for it,
+  // and the faces, painted from exact directions, meet closely enough without it.
   return true;
 }
 

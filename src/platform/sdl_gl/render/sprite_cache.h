@@ -18,8 +18,8 @@ class SpriteCache : public SpriteSource {
   int spriteKey(const std::string& name) override;
   // The GL texture of a key from spriteKey.
   unsigned texture(int key) const { return textures_[static_cast<size_t>(key - kFirstKey)]; }
-  // The first key a picture gets (after the white texel and the glyph atlas).
-  static constexpr int kFirstKey = 2;
+  // The first key a picture gets (after the glyph atlas).
+  static constexpr int kFirstKey = kGlyphTexture + 1;
 
  private:
   std::string folder_;

@@ -24,13 +24,12 @@ struct UiVertex {
   float alphaOnly = 0;  // 1 when the texture holds coverage (glyphs), 0 when it holds colours
 };
 
-// Texture keys of interface batches: the plain white texel, the glyph atlas, then sprites from 2 up.
-inline constexpr int kWhiteTexture = 0;
-inline constexpr int kGlyphTexture = 1;
+// Texture key of the glyph atlas, which also holds the plain rectangles' solid block; pictures follow.
+inline constexpr int kGlyphTexture = 0;
 
 // A run of quads drawn with one texture.
 struct UiBatch {
-  int texture = kWhiteTexture;
+  int texture = kGlyphTexture;
   int firstVertex = 0;
   int vertexCount = 0;
 };
@@ -66,7 +65,7 @@ class UiGeometry {
   void quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c, int texture,
             float alphaOnly);
   void rect(const UiTransform& t, Vec2 min, Vec2 max, const Color& c) {
-    quad(t, min, max, Vec2(0.0f), Vec2(1.0f), c, kWhiteTexture, 0);
+    quad(t, min, max, Vec2(atlas_->solidUv()), Vec2(atlas_->solidUv()), c, kGlyphTexture, 1);
   }
   // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle.
   void text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align, const Color& c,

@@ -41,7 +41,6 @@ void main() {
 UiPass::~UiPass() {
   if (vao_) gl::DeleteVertexArrays(1, &vao_);
   if (vbo_) gl::DeleteBuffers(1, &vbo_);
-  if (white_) gl::DeleteTextures(1, &white_);
   if (glyphs_) gl::DeleteTextures(1, &glyphs_);
 }
 
@@ -60,13 +59,6 @@ bool UiPass::init(bool gles, std::string& error) {
   gl::vertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(UiVertex, rgba));
   gl::vertexAttribute(3, 1, GL_FLOAT, false, stride, offsetof(UiVertex, alphaOnly));
   gl::BindVertexArray(0);
-
-  const unsigned char white[4] = {255, 255, 255, 255};
-  gl::GenTextures(1, &white_);
-  gl::BindTexture(GL_TEXTURE_2D, white_);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
   gl::GenTextures(1, &glyphs_);
   gl::BindTexture(GL_TEXTURE_2D, glyphs_);
@@ -105,7 +97,7 @@ void UiPass::draw(Scene& scene, int width, int height) {
   gl::Uniform1i(uTexture_, 0);
   gl::ActiveTexture(GL_TEXTURE0);
   for (const UiBatch& b : geometry_.batches()) {
-    const unsigned tex = b.texture == kWhiteTexture ? white_ : b.texture == kGlyphTexture ? glyphs_ : sprites_.texture(b.texture);
+    const unsigned tex = b.texture == kGlyphTexture ? glyphs_ : sprites_.texture(b.texture);
     gl::BindTexture(GL_TEXTURE_2D, tex);
     gl::DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
   }

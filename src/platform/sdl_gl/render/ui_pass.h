@@ -29,7 +29,7 @@ class UiPass {
   void uploadGlyphs();
   ShaderProgram program_;
   int uScreen_ = -1, uTexture_ = -1;
-  unsigned vao_ = 0, vbo_ = 0, white_ = 0, glyphs_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, glyphs_ = 0;
   size_t capacity_ = 0;  // vertices
   GlyphAtlas atlas_;
   SpriteCache sprites_;

@@ -21,33 +21,39 @@ float phase(vec2 dir, float len, vec2 p, float t) {
   float k = 6.2831853 / len;
   return dot(dir, p) * k - sqrt(kGravity * k) * t;
 }
-float swell(vec2 p, float t) {
+// The swell's height at a point and its slope (height change per unit of x and z).
+float swell(vec2 p, float t, out vec2 slope) {
   float h = 0.0;
-  for (int i = 0; i < kSwells; ++i) h += kSwellHeight[i] * sin(phase(kSwellDir[i], kSwellLength[i], p, t));
-  return h;
-}
-vec3 waveNormal(vec2 p, float t, float detail) {
-  vec2 g = vec2(0.0);
+  slope = vec2(0.0);
   for (int i = 0; i < kSwells; ++i) {
     float k = 6.2831853 / kSwellLength[i];
-    g += kSwellDir[i] * (kSwellHeight[i] * k * cos(phase(kSwellDir[i], kSwellLength[i], p, t)));
+    float a = phase(kSwellDir[i], kSwellLength[i], p, t);
+    h += kSwellHeight[i] * sin(a);
+    slope += kSwellDir[i] * (kSwellHeight[i] * k * cos(a));
   }
+  return h;
+}
+vec2 rippleSlope(vec2 p, float t) {
+  vec2 g = vec2(0.0);
   for (int i = 0; i < kRipples; ++i) {
     float k = 6.2831853 / kRippleLength[i];
-    g += kRippleDir[i] * (detail * kRippleHeight[i] * k * cos(phase(kRippleDir[i], kRippleLength[i], p, t)));
+    g += kRippleDir[i] * (kRippleHeight[i] * k * cos(phase(kRippleDir[i], kRippleLength[i], p, t)));
   }
-  return normalize(vec3(-g.x, 1.0, -g.y));
+  return g;
 }
 )";
 
 const char* const kVertex = R"(
 out vec3 vWorld;
 out vec4 vColor;
+out vec2 vSwellSlope;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   // far away the grid is too coarse for the swell: keep it flat there
   float near = 1.0 - smoothstep(40.0, 120.0, distance(world.xyz, uEye));
-  world.y += swell(world.xz, uTime) * near;
+  // the long swell bends slowly enough to take its slope from the vertices
+  world.y += swell(world.xz, uTime, vSwellSlope) * near;
+  vSwellSlope *= near;
   vWorld = world.xyz;
   vColor = aColor * uTint;
   gl_Position = uViewProj * world;
@@ -58,6 +64,7 @@ const char* const kFragment = R"(
 uniform samplerCube uSky;
 in vec3 vWorld;
 in vec4 vColor;
+in vec2 vSwellSlope;
 out vec4 fragColor;
 void main() {
   vec3 toEye = uEye - vWorld;
@@ -65,7 +72,8 @@ void main() {
   vec3 v = toEye / dist;
   // ripples shimmer at a distance: let them fade
   float detail = 1.0 - smoothstep(15.0, 150.0, dist);
-  vec3 n = waveNormal(vWorld.xz, uTime, detail);
+  vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * detail;
+  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
   bool below = uEye.y < vWorld.y;
   if (below) n = -n;
   float facing = max(dot(n, v), 0.0);
@@ -76,7 +84,7 @@ void main() {
   if (!below) {
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    vec3 sky = texture(uSky, r).rgb;
+    vec3 sky = textureLod(uSky, r, 1.0).rgb;
     vec3 h = normalize(uTowardSun + v);
     float glitter = pow(max(dot(n, h), 0.0), 250.0) * 2.5;
     color = mix(deep, sky, fresnel) + uSunRadiance * glitter;
@@ -84,7 +92,7 @@ void main() {
   } else {
     // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
     float window = smoothstep(0.62, 0.72, facing);
-    vec3 sky = texture(uSky, vec3(-v.x, abs(v.y), -v.z)).rgb;
+    vec3 sky = textureLod(uSky, vec3(-v.x, abs(v.y), -v.z), 1.0).rgb;
     color = mix(deep * 0.7, sky * 0.8 + deep * 0.2, window);
   }
   fragColor = vec4(applyFog(color, dist), alpha);

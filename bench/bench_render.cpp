@@ -1,0 +1,152 @@
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "../tests/sdl_gl/sea_scene.h"
+#include "platform/sdl_gl/baseline/bare_gl_loop.h"
+#include "platform/sdl_gl/render/frame_view.h"
+#include "platform/sdl_gl/render/scene_gather.h"
+#include "platform/sdl_gl/windowed_backend.h"
+
+namespace ballast {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// The sea scene with a convoy of boxes and a fuller HUD: what a frame at sea draws.
+void buildBenchScene(Scene& s) {
+  testing::buildSeaScene(s);
+  for (int i = 0; i < 6; ++i) {
+    GameObject& ship = s.create("ship" + std::to_string(i));
+    ship.transform().setPosition({-30.0f + i * 12.0f, kWaterLevel + 1, 60.0f + i * 8.0f});
+    ship.add<MeshRenderer>().mesh = testing::boxMesh({4, 1.5f, 1}, {0.4f, 0.4f, 0.45f, 1});
+  }
+  GameObject& canvas = *s.ui().canvas();
+  for (int i = 0; i < 12; ++i) {
+    GameObject& b = testing::widget(s, canvas, "button" + std::to_string(i), {1, 0}, {-120.0f, 60.0f + i * 80.0f},
+                                    {200, 70});
+    b.add<Image>().color = {0.2f, 0.3f, 0.4f, 0.8f};
+    b.add<Button>();
+    auto& t = b.add<Text>();
+    t.text = i % 2 ? "Торпеда" : "Periscope";
+    t.fontSize = 30;
+  }
+}
+
+// World-space corners of every mesh triangle the scene draws, for the bare loop to draw the same.
+std::vector<Vec3> sceneTriangles(Scene& s, glm::mat4& viewProjection) {
+  render::SceneItems items;
+  render::gatherScene(s.root(), items);
+  viewProjection = render::makeFrameView(*items.camera, kWidth, kHeight).viewProjection;
+  std::vector<Vec3> corners;
+  for (const render::MeshDraw& d : items.meshes)
+    for (uint32_t i : d.renderer->mesh->indices) corners.push_back(Vec3(d.model * glm::vec4(d.renderer->mesh->positions[i], 1)));
+  return corners;
+}
+
+// Processor seconds the whole process (the software GL's threads included) has used so far.
+double processSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Frames per second, and the processor time all threads spent per frame: on a software GL the
+// second is the steadier measure of work while other programs share the machine.
+void frames(benchmark::State& state, double startSeconds) {
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["work_ms"] = (processSeconds() - startSeconds) * 1e3 / static_cast<double>(state.iterations());
+}
+
+// The game's window and renderer, or null with the benchmark marked as skipped.
+std::unique_ptr<Backend> openBackend(benchmark::State& state) {
+  auto backend = makeWindowedBackend({kWidth, kHeight, false});
+  std::string error;
+  if (backend->init(error)) return backend;
+  state.SkipWithError(error.c_str());
+  return nullptr;
+}
+
+// One frame of play: input, the game's frame, drawing.
+void playFrame(Backend& backend, Scene& scene) {
+  backend.pollEvents(scene);
+  scene.frame(1.0f / 60);
+  backend.present(scene);
+}
+
+void BM_SeaSceneFrame(benchmark::State& state) {
+  Scene scene;
+  buildBenchScene(scene);
+  auto backend = openBackend(state);
+  if (!backend) return;
+  for (int i = 0; i < 10; ++i) playFrame(*backend, scene);  // the sky is painted and the sound made first
+  const double start = processSeconds();
+  for (auto _ : state) playFrame(*backend, scene);
+  frames(state, start);
+  glm::mat4 vp;
+  state.counters["triangles"] = static_cast<double>(sceneTriangles(scene, vp).size() / 3);
+}
+
+void BM_BareLoopSameTriangles(benchmark::State& state) {
+  Scene scene;
+  buildBenchScene(scene);
+  glm::mat4 vp;
+  const std::vector<Vec3> corners = sceneTriangles(scene, vp);
+  BareGlLoop bare;
+  std::string error;
+  if (!bare.open(kWidth, kHeight, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  bare.setTriangles(corners, vp);
+  for (int i = 0; i < 10; ++i) bare.frame();
+  const double start = processSeconds();
+  for (auto _ : state) bare.frame();
+  frames(state, start);
+  state.counters["triangles"] = static_cast<double>(corners.size() / 3);
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Scene scene;
+    buildBenchScene(scene);
+    auto backend = openBackend(state);
+    if (!backend) return;
+    playFrame(*backend, scene);
+  }
+}
+
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    BareGlLoop bare;
+    std::string error;
+    if (!bare.open(kWidth, kHeight, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bare.frame();
+  }
+}
+
+BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BareLoopSameTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+}  // namespace ballast
+
+int main(int argc, char** argv) {
+  // draws off screen unless told otherwise, so the benchmark runs without a display
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
