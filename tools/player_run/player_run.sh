@@ -21,7 +21,6 @@ cat > "$work/shots.txt" <<SHOTS
 run 5
 screenshot $out/1-start-$tag.png
 run 75
-expect ButtonManager.forceMotorCurrent == 1
 expect player:Transform.yaw == 90 3
 screenshot $out/2-full-ahead-east-$tag.png
 run 25

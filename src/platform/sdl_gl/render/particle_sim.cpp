@@ -13,6 +13,8 @@ namespace {
 constexpr float kGravity = 9.8f;
 // A wake emits fully from this speed of its emitter on, world units a second.
 constexpr float kWakeFullSpeed = 0.6f;
+// Faster than this the boat was placed anew rather than driven, and leaves no wake.
+constexpr float kWakeTeleport = 20.0f;
 // Snow falls in a box this wide (half-width) and high around its emitter.
 constexpr float kSnowHalfWidth = 12.0f;
 constexpr float kSnowHeight = 8.0f;
@@ -134,7 +136,7 @@ void ParticleSimulator::update(const std::vector<ParticleDraw>& effects, float d
     if (ps.kind == ParticleKind::Wake) {
       // a wake is churned up by way through the water: none at rest, all of it from top speed on
       const float speed = e.placed ? glm::length(at - e.lastPosition) / dt : 0.0f;
-      rate *= std::min(1.0f, speed / kWakeFullSpeed);
+      rate *= speed > kWakeTeleport ? 0.0f : std::min(1.0f, speed / kWakeFullSpeed);
     }
     e.lastPosition = at;
     e.placed = true;
