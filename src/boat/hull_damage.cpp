@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "boat/message_colours.h"
 #include "dock/office.h"
 #include "maps/map.h"
 #include "maps/tactik_map.h"
@@ -10,7 +11,6 @@
 namespace ballast {
 
 namespace {
-constexpr Color32 kRed{255, 0, 0, 255};
 constexpr const char* kBoatLost[5] = {"The submarine has been destroyed!", "Лодка уничтожена!",
                                       "O submarino foi destruído!", "Il sottomarino è stato distrutto!",
                                       "Le sous-marin a été détruit!"};
@@ -51,7 +51,7 @@ void ButtonManager::sizeHealt() {
       premDock = true;
     }
   } else if (live < kBadHull) {
-    announce(kBadlyDamaged, kRed);
+    announce(kBadlyDamaged, kDangerRed);
   }
 }
 
@@ -73,7 +73,7 @@ void ButtonManager::loseBoat() {
   OffButtonMove();
   targetDept = kWreckHeight;
   if (Rigidbody* rb = rigiIgrpk.get()) rb->setDrag(kWreckDrag);
-  announce(kBoatLost, kRed);
+  announce(kBoatLost, kDangerRed);
   Menu::baseEffect = kLossEffect;
   if (Menu* menu = controller<Menu>(scene())) menu->addEffect();
 }

@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "boat/message_colours.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "shell/menu.h"
@@ -6,7 +7,6 @@
 namespace ballast {
 
 namespace {
-constexpr Color32 kRed{255, 0, 0, 255};
 constexpr const char* kAground[5] = {"Captain, we're running aground.", "Капитан, мы сели на мель.",
                                      "Capitão, estamos encalhados.", "Capitano, ci stiamo arenando.",
                                      "Capitaine, nous nous échouons."};
@@ -42,8 +42,8 @@ void ButtonManager::OffTextScreen() {
   premText = false;
 }
 
-void ButtonManager::mel() { announce(kAground, kRed); }
+void ButtonManager::mel() { announce(kAground, kDangerRed); }
 
-void ButtonManager::akomZero() { announce(kBatteryDead, kRed); }
+void ButtonManager::akomZero() { announce(kBatteryDead, kDangerRed); }
 
 }  // namespace ballast

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "boat/button_manager.h"
+#include "boat/message_colours.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "platform/world_math.h"
@@ -12,7 +13,6 @@ namespace {
 // "Full speed ahead!" in the five languages.
 constexpr const char* kFullAhead[5] = {"Full speed ahead!", "Полный вперед!", "Velocidade máxima a frente!",
                                        "Avanti tutta!", "Pleine vitesse!"};
-constexpr Color32 kWhite{255, 255, 255, 255};
 }  // namespace
 
 void ButtonManager::telegraphOrder(float order, float dial, float drain) {
@@ -35,7 +35,7 @@ void ButtonManager::half() {
 void ButtonManager::full() {
   if (ElectricLvl == 0) return akomZero();
   if (forceMotorCurrent == 1) return;
-  announce(kFullAhead, kWhite);
+  announce(kFullAhead, kOrderWhite);
   telegraphOrder(1, -120, 1);
 }
 

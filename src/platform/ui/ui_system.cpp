@@ -18,14 +18,15 @@ GameObject* handlerOf(GameObject* o) {
   return nullptr;
 }
 
-bool interactable(const GameObject& o) {
+}  // namespace
+
+bool isInteractable(const GameObject& o) {
   if (auto* b = o.get<Button>()) return b->interactable;
   if (auto* t = o.get<Toggle>()) return t->interactable;
   if (auto* s = o.get<Slider>()) return s->interactable;
   if (auto* d = o.get<Dropdown>()) return d->interactable;
   return true;
 }
-}  // namespace
 
 void UiSystem::setCanvas(GameObject* canvas) { canvas_ = canvas; }
 
@@ -104,7 +105,7 @@ void UiSystem::pointerDown(Vec2 screen) {
   in.pointerHeld = true;
   GameObject* h = handlerOf(hitTest(screen));
   pressed_ = h;
-  if (!h || !interactable(*h)) return;
+  if (!h || !isInteractable(*h)) return;
   if (auto* pe = h->get<PointerEvents>()) fire(pe->onDown);
 }
 
@@ -112,7 +113,7 @@ void UiSystem::pointerMove(Vec2 screen) {
   InputState& in = scene_.input();
   in.pointer = screen;
   GameObject* h = pressed_.get();
-  if (!h || !in.pointerHeld || !interactable(*h)) return;
+  if (!h || !in.pointerHeld || !isInteractable(*h)) return;
   if (auto* s = h->get<Slider>()) {
     const CanvasRect r = rectOf(*h);
     const float t = r.size.x > 0 ? (toCanvas(screen).x - r.min.x) / r.size.x : 0;
@@ -128,7 +129,7 @@ void UiSystem::pointerUp(Vec2 screen) {
   in.pointerHeld = false;
   GameObject* h = pressed_.get();
   pressed_ = nullptr;
-  if (!h || !interactable(*h)) return;
+  if (!h || !isInteractable(*h)) return;
   if (auto* pe = h->get<PointerEvents>()) fire(pe->onUp);
   if (handlerOf(hitTest(screen)) != h) return;  // lifted elsewhere: no click
   if (auto* b = h->get<Button>()) fire(b->onClick);

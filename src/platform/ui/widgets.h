@@ -118,4 +118,7 @@ class PointerEvents : public ComponentOf<PointerEvents> {
   Binding onDown, onUp, onClick, onDrag;
 };
 
+// Whether a widget's button, toggle, slider or drop-down takes input (true for a widget without one).
+bool isInteractable(const GameObject& o);
+
 }  // namespace ballast

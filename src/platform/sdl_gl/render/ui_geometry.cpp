@@ -28,14 +28,6 @@ constexpr const char* kDropArrow = "\u25BC";
 
 Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-bool interactable(const GameObject& o) {
-  if (auto* b = o.get<Button>()) return b->interactable;
-  if (auto* t = o.get<Toggle>()) return t->interactable;
-  if (auto* s = o.get<Slider>()) return s->interactable;
-  if (auto* d = o.get<Dropdown>()) return d->interactable;
-  return true;
-}
-
 bool isControl(const GameObject& o) {
   return o.get<Button>() || o.get<Toggle>() || o.get<Slider>() || o.get<Dropdown>();
 }
@@ -43,7 +35,7 @@ bool isControl(const GameObject& o) {
 // Controls darken while held and fade while they take no input.
 Color stateTint(const GameObject& o, const GameObject* pressed) {
   if (!isControl(o)) return {};
-  if (!interactable(o)) return kDisabledTint;
+  if (!isInteractable(o)) return kDisabledTint;
   if (&o == pressed) return {kPressedShade, kPressedShade, kPressedShade, 1};
   return {};
 }
