@@ -7,6 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/sdl_gl/sea_scene.h"
+#include "dock/office.h"
+#include "maps/cam_move.h"
+#include "maps/map.h"
+#include "platform/prefs_store.h"
+#include "platform/registry.h"
+#include "scene/build_scene.h"
+#include "shell/menu.h"
 #include "platform/sdl_gl/baseline/bare_gl_loop.h"
 #include "platform/sdl_gl/render/frame_view.h"
 #include "platform/sdl_gl/render/scene_gather.h"
@@ -133,6 +140,48 @@ void BM_BareWindowFirstFrame(benchmark::State& state) {
   }
 }
 
+template <class T>
+T* controllerOf(Scene& scene) {
+  return scene.find("scrObj")->get<T>();
+}
+
+// The game's own scene with its boat off Sevastopol, the camera turned toward the coast 84 units away;
+// with the terrain shown, or hidden so only sea and sky are drawn.
+void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
+  static bool registered = false;
+  if (!registered) registerGame(Registry::instance());
+  registered = true;
+  Registry::instance().resetStatics();
+  PrefStore store(":memory:");
+  Scene scene;
+  scene.setPrefs(&store);
+  scene.screen().width = kWidth;
+  scene.screen().height = kHeight;
+  std::string error;
+  if (!buildScene(scene, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto backend = openBackend(state);
+  if (!backend) return;
+  for (int i = 0; i < 90; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  controllerOf<Map>(scene)->terrainBlack();
+  Menu::blackSeaMap = true;
+  Menu::port = 2;
+  controllerOf<Office>(scene)->createSub();
+  for (int i = 0; i < 90; ++i) playFrame(*backend, scene);
+  scene.find("MainCamera")->get<CamMove>()->angleCam = 45;
+  if (!terrain) scene.findWithTag("Terrain")->setActive(false);
+  for (int i = 0; i < 120; ++i) playFrame(*backend, scene);
+  const double start = processSeconds();
+  for (auto _ : state) playFrame(*backend, scene);
+  frames(state, start);
+}
+void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
+void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
+
+BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_BareLoopSameTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
