@@ -64,18 +64,22 @@ class WindowedRender : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
-  // Runs a few frames of the scene in a window of that size and reads the picture back.
-  Texture2D shoot(int width, int height, const std::string& name) {
+  // Runs a few frames of the scene in a window of that size and reads the picture back;
+  // `between`, when given, changes the scene after those frames and a few more follow.
+  Texture2D shoot(int width, int height, const std::string& name, const std::function<void()>& between = {}) {
     const std::string path = shotPath(name);
     std::filesystem::remove(path);
     const std::string error = inChild([&] {
       auto backend = makeWindowedBackend({width, height, false});
       std::string e;
       if (!backend->init(e)) return e;
-      for (int i = 0; i < 3; ++i) {
-        backend->pollEvents(scene);
-        scene.frame(1.0f / 30);
-        backend->present(scene);
+      for (int round = 0; round < (between ? 2 : 1); ++round) {
+        if (round == 1) between();
+        for (int i = 0; i < 3; ++i) {
+          backend->pollEvents(scene);
+          scene.frame(1.0f / 30);
+          backend->present(scene);
+        }
       }
       backend->screenshot(scene, path, e);
       return e;
@@ -145,6 +149,21 @@ TEST_F(WindowedRender, EverySkyHasItsOwnLookAndNightsAreDark) {
     for (int night : {7, 8, 9, 10}) EXPECT_GT(brightness[day], brightness[night] + 0.2f) << day << " vs " << night;
   for (int a = 0; a < kSkies; ++a)
     for (int b = a + 1; b < kSkies; ++b) EXPECT_NE(brightness[a], brightness[b]) << a << " and " << b;
+}
+
+TEST_F(WindowedRender, ANewSkyRepaintsAllOfTheOld) {
+  sea.water->setActive(false);
+  sea.box->setActive(false);
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  sea.camera->transform().setEulerAngles({20, 0, 0});  // above and below the horizon
+  const Texture2D shot = shoot(320, 180, "sky_changed.png", [&] {
+    scene.render().skybox = static_cast<decltype(scene.render().skybox)>(7);  // nightMat after sky1
+  });
+  // below the horizon, where no star shines, the old day must be gone
+  for (int y = 0; y < shot.height * 7 / 10; y += 5)
+    for (int x = 0; x < shot.width; x += 5) ASSERT_LT(shot.grayscale(x, y), 0.15f) << x << "," << y;
 }
 
 TEST_F(WindowedRender, UnderWaterTheFogHidesTheSky) {

@@ -118,7 +118,7 @@ out vec4 fragColor;
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
   vec3 d = normalize(uRayBasis * vec3(vNdc, 1.0));
-  // the painted faces are magnified on screen: the top level, without derivatives, is all it takes
+  // the painted faces are magnified on screen: no derivatives needed
   vec4 sky = textureLod(uSky, d, 0.0);
   vec3 c = sky.rgb;
   if (uStars > 0.0 && d.y > 0.0) {
@@ -181,7 +181,8 @@ bool SkyPass::init(bool gles, std::string& error) {
   for (int face = 0; face < 6; ++face)
     gl::TexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, kFaceSize, kFaceSize, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // one level only: the sky is soft, and the sky and the sea read the same painting
+  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -222,6 +223,9 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
   setColor(uBakeSun_, towardSun);
   gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
   gl::Viewport(0, 0, kFaceSize, kFaceSize);
+  // the painting replaces every texel: its alpha says where stars show, not how to blend
+  gl::Disable(GL_BLEND);
+  gl::Disable(GL_DEPTH_TEST);
   gl::BindVertexArray(vao_);
   for (int face = 0; face < 6; ++face) {
     gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube_, 0);
@@ -229,8 +233,6 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
   }
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, cube_);
-  gl::GenerateMipmap(GL_TEXTURE_CUBE_MAP);
 }
 
 void SkyPass::draw(const FrameView& view, const FrameLighting& light) const {

@@ -84,7 +84,7 @@ void main() {
   if (!below) {
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    vec3 sky = textureLod(uSky, r, 1.0).rgb;
+    vec3 sky = textureLod(uSky, r, 0.0).rgb;
     vec3 h = normalize(uTowardSun + v);
     float glitter = pow(max(dot(n, h), 0.0), 250.0) * 2.5;
     color = mix(deep, sky, fresnel) + uSunRadiance * glitter;
@@ -92,7 +92,7 @@ void main() {
   } else {
     // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
     float window = smoothstep(0.62, 0.72, facing);
-    vec3 sky = textureLod(uSky, vec3(-v.x, abs(v.y), -v.z), 1.0).rgb;
+    vec3 sky = textureLod(uSky, vec3(-v.x, abs(v.y), -v.z), 0.0).rgb;
     color = mix(deep * 0.7, sky * 0.8 + deep * 0.2, window);
   }
   fragColor = vec4(applyFog(color, dist), alpha);
