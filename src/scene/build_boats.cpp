@@ -15,10 +15,11 @@
 namespace ballast {
 
 namespace {
-constexpr Color kHull{0.22f, 0.25f, 0.24f, 1};
-constexpr Color kDeck{0.12f, 0.12f, 0.11f, 1};
+constexpr Color kHull{0.33f, 0.37f, 0.35f, 1};
+constexpr Color kBottom{0.42f, 0.16f, 0.12f, 1};  // red anti-fouling below the waterline
+constexpr Color kDeck{0.24f, 0.2f, 0.16f, 1};     // wooden casing
 constexpr Color kBrass{0.71f, 0.55f, 0.26f, 1};
-constexpr Color kTower{0.28f, 0.31f, 0.30f, 1};
+constexpr Color kTower{0.36f, 0.40f, 0.38f, 1};
 
 // Body settings shared by the five boats: light drag ahead, heavy drag sideways and up and down, so the
 // thrust gives the class's top speed while depth keeping settles within its band and turns do not skid.
@@ -47,8 +48,11 @@ constexpr std::array<Hull, 5> kHulls{{
 // A spindle hull: blunt bow, fine stern.
 float hullProfile(float t) {
   const float s = std::sin(3.14159265f * std::pow(t, 0.8f));
-  return std::sqrt(std::max(0.0f, s));
+  return std::pow(std::max(0.0f, s), 0.55f);
 }
+
+// The deck casing along the top: flat, tapering to both ends.
+float casingProfile(float t) { return std::pow(std::max(0.0f, std::sin(3.14159265f * t)), 0.35f); }
 
 template <class C>
 BoatClass& addClass(GameObject& o) {
@@ -77,8 +81,13 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   GameObject& boat = scene.createTemplate(h.templateName);
   const float half = h.length * 0.5f;
   meshPart(boat, MeshBuilder()
-                     .loftZ(-half, half, 12, 10, h.beam * 0.5f, h.height * 0.5f, hullProfile, kHull)
-                     .box(Vec3(0, h.height * 0.48f, 0), Vec3(h.beam * 0.35f, 0.04f, h.length * 0.7f), kDeck)
+                     .loftZ(-half, half, 16, 16, h.beam * 0.5f, h.height * 0.5f, hullProfile, kHull)
+                     .loftZ(-half * 0.97f, half * 0.97f, 16, 16, h.beam * 0.49f, h.height * 0.2f, hullProfile, kBottom,
+                            Vec3(0, -h.height * 0.3f, 0))
+                     .loftZ(-half * 0.85f, half * 0.9f, 10, 8, h.beam * 0.2f, 0.05f, casingProfile, kDeck,
+                            Vec3(0, h.height * 0.47f, 0))
+                     .box(Vec3(0, -0.02f, half * 0.8f), Vec3(h.beam * 1.3f, 0.015f, 0.08f), kHull)
+                     .box(Vec3(0, -0.02f, -half * 0.85f), Vec3(h.beam * 1.1f, 0.015f, 0.08f), kHull)
                      .build());
   auto& rb = boat.add<Rigidbody>();
   rb.setUseGravity(false);
@@ -94,12 +103,17 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   const float towerZ = -half + h.length * h.towerAt;
   const float towerH = h.height * 0.6f;
   GameObject& tower = part(scene, boat, "tower", Vec3(0, h.height * 0.5f, towerZ));
-  meshPart(tower, MeshBuilder().box(Vec3(0, towerH * 0.5f, 0), Vec3(h.beam * 0.4f, towerH, h.length * 0.16f), kTower)
+  const float towerR = h.beam * 0.2f, towerLen = h.length * 0.1f;
+  meshPart(tower, MeshBuilder()
+                      .box(Vec3(0, towerH * 0.5f, 0), Vec3(2 * towerR, towerH, towerLen), kTower)
+                      .cylinderY(Vec3(0, 0, towerLen * 0.5f), towerR, 0, towerH, 10, kTower)
+                      .cylinderY(Vec3(0, 0, -towerLen * 0.5f), towerR, 0, towerH * 0.9f, 10, kTower)
+                      .box(Vec3(0, towerH, 0), Vec3(2 * towerR, 0.015f, towerLen + 1.6f * towerR), kDeck)
                       .build());
   part(scene, boat, "PointRubka", Vec3(0, h.height * 0.5f + towerH + 0.12f, towerZ));
   GameObject& periscope = part(scene, boat, "Periscope", Vec3(0, h.height * 0.5f + towerH, towerZ + 0.05f));
-  meshPart(periscope, MeshBuilder().cylinderY(Vec3(0.0f), 0.02f, 0, 0.5f, 6, kDeck).build());
-  part(scene, periscope, "PointPeriscope", Vec3(0, 0.5f, 0));
+  meshPart(periscope, MeshBuilder().cylinderY(Vec3(0.0f), 0.012f, 0, 0.35f, 6, kDeck).build());
+  part(scene, periscope, "PointPeriscope", Vec3(0, 0.35f, 0));
 
   GameObject& rudder = part(scene, boat, "Rul", Vec3(0, 0, -half - 0.05f));
   meshPart(rudder, MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.18f, 0.16f), kHull).build());
