@@ -145,6 +145,8 @@ void Menu::loadCareer(PrefStore& prefs) {
     prefs.setInt("Date", 1);
   }
   if (appPoint < numBoat) numBoat = appPoint == 0 ? 1 : appPoint;
+  // A career whose class key was lost would never get a boat; it sails the first class instead.
+  if (numBoat < 1) numBoat = 1;
   const bool right = prefs.getInt("flag") != 0;
   if (GameObject* t = toggleSb.get())
     if (auto* tg = t->get<Toggle>()) tg->isOn = right;
