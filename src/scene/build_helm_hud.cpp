@@ -13,8 +13,8 @@ namespace {
 const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f), kTopRight(1, 1), kTop(0.5f, 1), kRight(1, 0.5f), kTopLeft(0, 1);
 // The compass: its centre and size in canvas units from the lower-left corner.
 const Vec2 kCompassCentre(260, 260), kCompassSize(440, 440);
-// The speed panel slides between these x positions (its own open and closed places) at this height.
-constexpr float kPanelClosedX = 787, kPanelY = -230;
+// The speed panel slides between these x positions (its own open and closed places), this high off the bottom.
+constexpr float kPanelClosedX = 787, kPanelY = 310;
 const Vec2 kPanelSize(760, 560);
 constexpr Color kClear{1, 1, 1, 0};
 
@@ -59,9 +59,10 @@ void buildCompass(SceneParts& parts, WidgetFactory& ui) {
 
 void buildSpeedPanel(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
+  const Vec2 bottomCentre(0.5f, 0);
   GameObject& panel =
-      ui.image(*parts.canvas, "speedPanel", kCentre, Vec2(kPanelClosedX, kPanelY), kPanelSize, "panel");
-  centreAnchor(panel, kCentre);
+      ui.image(*parts.canvas, "speedPanel", bottomCentre, Vec2(kPanelClosedX, kPanelY), kPanelSize, "panel");
+  centreAnchor(panel, bottomCentre);
   ui.onPointer(panel, *parts.controllers, "ButtonManager", "", "dragSpeed");
   helm.speedPanel = &panel;
   // The dial turns under the fixed handle, bringing the ordered sector to the top.
