@@ -96,7 +96,7 @@ inline SeaScene buildSeaScene(Scene& s) {
   GameObject& water = s.create("water");
   water.transform().setPosition({0, kWaterLevel, 0});
   auto& wr = water.add<MeshRenderer>();
-  wr.mesh = gridMesh(160, 400, {0.05f, 0.22f, 0.28f, 0.85f});
+  wr.mesh = gridMesh(160, 400, {0.05f, 0.22f, 0.28f, 1});
   out.water = &water;
 
   GameObject& smoke = s.create("Smoke");

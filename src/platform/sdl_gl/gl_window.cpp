@@ -17,6 +17,7 @@ void* procAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 }  // namespace
 
 GlWindow::~GlWindow() {
+  throttle_.reset();  // its fence belongs to the context
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
 }
@@ -38,6 +39,7 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
     if (context) {
       gles = k.gles;
       if (!gl::load(procAddress, error)) return false;
+      throttle_ = std::make_unique<render::FrameThrottle>();
       // vsync where the display has it: adaptive first, then plain
       if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
       return true;
@@ -51,6 +53,11 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
 }
 
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+void GlWindow::swap() {
+  SDL_GL_SwapWindow(window);
+  throttle_->frameSubmitted();
+}
 
 void GlWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <SDL.h>
+
+#include "platform/sdl_gl/render/frame_throttle.h"
 
 namespace ballast {
 
@@ -23,6 +26,11 @@ struct GlWindow {
   void drawableSize(int& width, int& height) const;
   // Switches between a window and the whole screen.
   void toggleFullscreen();
+  // Shows the frame drawn, never letting the GL fall more than a frame behind.
+  void swap();
+
+ private:
+  std::unique_ptr<render::FrameThrottle> throttle_;
 };
 
 }  // namespace ballast

@@ -66,7 +66,7 @@ class WindowedBackend : public Backend {
       SDL_Delay(kMinimisedRestMs);
     } else {
       drawFrame(scene, scene.time().deltaTime);
-      SDL_GL_SwapWindow(window_->window);
+      window_->swap();
     }
     // the sound is synthesised once the first picture is up, so the window never waits black for it
     if (++framesPresented_ == 2) {

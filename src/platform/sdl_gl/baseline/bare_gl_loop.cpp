@@ -72,7 +72,7 @@ void BareGlLoop::frame() {
   program_->use();
   gl::BindVertexArray(vao_);
   gl::DrawArrays(GL_TRIANGLES, 0, count_);
-  SDL_GL_SwapWindow(window_->window);
+  window_->swap();
 }
 
 }  // namespace ballast

@@ -51,7 +51,7 @@ void CommonUniforms::locate(const ShaderProgram& p) {
   ambient = p.uniform("uAmbient");
   fogColor = p.uniform("uFogColor");
   fogDensity = p.uniform("uFogDensity");
-  fogMode = p.uniform("uFogMode");
+  fogSquared = p.uniform("uFogSquared");
   time = p.uniform("uTime");
 }
 
@@ -62,8 +62,8 @@ void CommonUniforms::set(const FrameView& v, const FrameLighting& l) const {
   gl::Uniform3f(sunRadiance, l.sunRadiance.x, l.sunRadiance.y, l.sunRadiance.z);
   gl::Uniform3f(ambient, l.ambient.x, l.ambient.y, l.ambient.z);
   gl::Uniform3f(fogColor, l.fogColor.x, l.fogColor.y, l.fogColor.z);
-  gl::Uniform1f(fogDensity, l.fogDensity);
-  gl::Uniform1i(fogMode, l.fogMode);
+  gl::Uniform1f(fogDensity, l.fogMode == 0 ? 0.0f : l.fogDensity);
+  gl::Uniform1f(fogSquared, l.fogMode == 2 ? 1.0f : 0.0f);
   gl::Uniform1f(time, l.time);
 }
 

@@ -29,7 +29,7 @@ FrameLighting makeLighting(const RenderSettings& settings, const SceneItems& ite
 // The uniforms every 3D pass shares, located once per program.
 struct CommonUniforms {
   int viewProjection = -1, eye = -1, towardSun = -1, sunRadiance = -1, ambient = -1;
-  int fogColor = -1, fogDensity = -1, fogMode = -1, time = -1;
+  int fogColor = -1, fogDensity = -1, fogSquared = -1, time = -1;
   void locate(const ShaderProgram& p);
   // Sets them on the program in use.
   void set(const FrameView& v, const FrameLighting& l) const;

@@ -13,7 +13,9 @@ namespace ballast::render {
 namespace {
 // The smallest near plane the depth buffer copes with.
 constexpr float kMinNear = 0.01f;
-// The field of view that gives an orthographic camera's sky some shape.
+// The depth range the sky's unit dome is drawn in, whatever the camera's clip planes.
+constexpr float kSkyNear = 0.1f, kSkyFar = 10.0f;
+// The field of view of an orthographic camera's sky.
 constexpr float kOrthoSkyFov = 60.0f;
 
 FrameView build(Vec3 eye, const Quat& rotation, bool orthographic, float fov, float orthoSize, float nearClip,
@@ -44,8 +46,8 @@ FrameView build(Vec3 eye, const Quat& rotation, bool orthographic, float fov, fl
     v.planes[i * 2 + 1] = m[3] - m[i];
   }
   for (glm::vec4& p : v.planes) p /= glm::length(Vec3(p));
-  const float tanY = std::tan((orthographic ? kOrthoSkyFov : fov) * 0.5f * kDeg2Rad);
-  v.rayBasis = glm::mat3(v.right * (tanY * aspect), v.up * tanY, v.forward);
+  const glm::mat4 turn = flipZ * glm::mat4_cast(glm::inverse(rotation));
+  v.skyViewProjection = glm::perspective((orthographic ? kOrthoSkyFov : fov) * kDeg2Rad, aspect, kSkyNear, kSkyFar) * turn;
   return v;
 }
 }  // namespace

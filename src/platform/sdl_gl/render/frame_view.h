@@ -12,8 +12,8 @@ struct FrameView {
   glm::mat4 view{1.0f};  // world to GL eye space (the game's left-handed z turned into GL's -z)
   glm::mat4 projection{1.0f};
   glm::mat4 viewProjection{1.0f};
-  // Columns map (ndc x, ndc y, 1) to a world direction through that pixel (the sky's rays).
-  glm::mat3 rayBasis{1.0f};
+  // Directions to clip space for the sky: the view's turn without its place, always in perspective.
+  glm::mat4 skyViewProjection{1.0f};
   Vec3 eye{0.0f};
   Vec3 forward{0, 0, 1};
   Vec3 right{1, 0, 0};

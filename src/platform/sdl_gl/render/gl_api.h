@@ -69,7 +69,10 @@ namespace ballast::gl {
   X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers, glDeleteFramebuffers)  \
   X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, glBindFramebuffer)           \
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D) \
-  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus)
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus) \
+  X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                             \
+  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync, glClientWaitSync)              \
+  X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)
 
 #define BALLAST_GL_DECLARE(type, name, glName) extern type name;
 BALLAST_GL_FUNCTIONS(BALLAST_GL_DECLARE)

@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/sdl_gl/render/line_geometry.h"
+#include "platform/sdl_gl/render/sky_looks.h"
 
 namespace ballast::render {
 
@@ -39,6 +40,7 @@ void Renderer::cull(const FrameView& view) {
   opaque_.clear();
   translucent_.clear();
   waterMeshes_.clear();
+  waterSeeThrough_ = false;
   for (const MeshDraw& d : items_.meshes) {
     const GpuMesh* g = cache_.get(d.renderer->mesh, frame_);
     if (!g) continue;
@@ -46,12 +48,13 @@ void Renderer::cull(const FrameView& view) {
     const float radius = g->radius * largestScale(d.model);
     if (!view.sees(center, radius)) continue;
     const VisibleMesh v{&d, g, glm::length(center - view.eye)};
-    if (d.water)
+    const bool seeThrough = g->translucent || d.renderer->tint.a < 1;
+    if (d.water) {
       waterMeshes_.push_back(v);
-    else if (g->translucent || d.renderer->tint.a < 1)
-      translucent_.push_back(v);
-    else
-      opaque_.push_back(v);
+      waterSeeThrough_ = waterSeeThrough_ || seeThrough;
+    } else {
+      (seeThrough ? translucent_ : opaque_).push_back(v);
+    }
   }
   std::sort(translucent_.begin(), translucent_.end(),
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
@@ -72,26 +75,28 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
 
   gl::Viewport(0, 0, width, height);
   gl::DepthMask(GL_TRUE);
-  // under the sea surface the fog hides the sky as well
+  // under the sky's lowest edge the frame shows haze; under the sea surface the fog hides the sky as well
+  const SkyLook& look = skyLook(static_cast<int>(scene.render().skybox));
   const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
-  const Vec3 clear = underwater ? light.fogColor : Vec3(0.0f);
+  const Vec3 clear = underwater ? light.fogColor : look.belowHorizon;
   gl::ClearColor(clear.x, clear.y, clear.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
-  gl::Disable(GL_DEPTH_TEST);
-  gl::DepthMask(GL_FALSE);
-  if (!underwater) sky_.draw(view, light);
-
-  cull(view);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
-  gl::DepthMask(GL_TRUE);
+
+  cull(view);
   meshes_.draw(opaque_, view, light);
-  gl::Enable(GL_BLEND);
+  // blending costs a read of every pixel behind: only for a sea that lets the deep show through
+  if (waterSeeThrough_) gl::Enable(GL_BLEND);
   blendOver();
-  water_.draw(waterMeshes_, view, light, sky_.cubeMap());
+  water_.draw(waterMeshes_, view, light, look);
+  // the sky goes where nothing stands in front of it, so covered sky costs nothing
   gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_BLEND);
+  if (!underwater) sky_.draw(view, light);
+  gl::Enable(GL_BLEND);
   meshes_.draw(translucent_, view, light);
 
   particles_.update(items_.particles, effectSeconds);

@@ -41,6 +41,7 @@ class Renderer {
   ParticleSimulator particles_;
   SceneItems items_;
   std::vector<VisibleMesh> opaque_, translucent_, waterMeshes_;
+  bool waterSeeThrough_ = false;
   std::vector<BillboardVertex> quads_;
   long long frame_ = 0;
 };

@@ -32,12 +32,11 @@ unsigned compile(GLenum stage, bool gles, std::initializer_list<const char*> pie
 const char* const kFogGlsl = R"(
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uFogMode;
+uniform float uFogSquared;
+// Without branches: a software GL would work out both sides of one anyway.
 vec3 applyFog(vec3 color, float distance) {
-  if (uFogMode == 0) return color;
   float d = uFogDensity * distance;
-  float keep = uFogMode == 1 ? exp(-d) : exp(-d * d);
-  return mix(uFogColor, color, clamp(keep, 0.0, 1.0));
+  return mix(uFogColor, color, exp(-mix(d, d * d, uFogSquared)));
 }
 )";
 

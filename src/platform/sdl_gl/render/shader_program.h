@@ -25,7 +25,7 @@ class ShaderProgram {
   unsigned id_ = 0;
 };
 
-// The fog every pass but the sky applies: uniforms uFogColor, uFogDensity, uFogMode (0 off, 1 exp, 2 exp²).
+// The fog every pass but the sky applies: uniforms uFogColor, uFogDensity (0 with the fog off), uFogSquared (0 or 1).
 extern const char* const kFogGlsl;
 
 }  // namespace ballast::render

@@ -1,5 +1,8 @@
 #include "platform/sdl_gl/render/sky_pass.h"
 
+#include <cmath>
+#include <vector>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -9,17 +12,34 @@
 namespace ballast::render {
 
 namespace {
-// Texels along a cube face: twice magnified at a 60° view on a 1080-pixel screen.
-constexpr int kFaceSize = 512;
+// The sky picture: all around by 2048 texels, from kLowestElevation up to the zenith by 512.
+constexpr int kPictureWidth = 2048, kPictureHeight = 512;
+// How far below the horizon the sky reaches; under it the frame keeps the haze it was cleared with.
+constexpr float kLowestElevation = -12.0f * kDeg2Rad;
+// The dome the picture is hung on: segments around, rings from the lowest elevation to the zenith.
+constexpr int kDomeSegments = 64, kDomeRings = 16;
+constexpr float kPi = 3.14159265f;
 // The sun may wander this far (cosine) before the sky is painted again.
 constexpr float kSunMoveCos = 0.9998f;
 
-const char* const kFullScreenVertex = R"(
-out vec2 vNdc;
+const char* const kPaintVertex = R"(
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
   gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kDomeVertex = R"(
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uSkyViewProj;
+out vec3 vDirection;
+out vec2 vUv;
+void main() {
+  vDirection = aDirection;
+  vUv = aUv;
+  // on the far plane, so anything already drawn stays in front
+  gl_Position = (uSkyViewProj * vec4(aDirection, 1.0)).xyww;
 }
 )";
 
@@ -42,8 +62,8 @@ float fbm(vec2 p) {
 )";
 
 const char* const kBakeFragment = R"(
-uniform int uFace;
-uniform float uFaceSize;
+uniform vec2 uPictureSize;
+uniform float uLowest;
 uniform vec3 uZenith, uHorizon, uBelow, uGlow;
 uniform float uGlowTightness;
 uniform float uCloudCover, uCloudScale, uCloudStretch;
@@ -53,14 +73,11 @@ uniform vec3 uAuroraLow, uAuroraHigh;
 uniform vec3 uTowardSun;
 out vec4 fragColor;
 
-// GL's cube face layout: the direction through texel (s, t) of each face.
-vec3 faceDirection(vec2 st) {
-  if (uFace == 0) return vec3(1.0, -st.y, -st.x);
-  if (uFace == 1) return vec3(-1.0, -st.y, st.x);
-  if (uFace == 2) return vec3(st.x, 1.0, st.y);
-  if (uFace == 3) return vec3(st.x, -1.0, -st.y);
-  if (uFace == 4) return vec3(st.x, -st.y, 1.0);
-  return vec3(-st.x, -st.y, -1.0);
+// The direction of a picture texel: across is the heading from north clockwise, up the elevation.
+vec3 pictureDirection(vec2 uv) {
+  float heading = uv.x * 6.2831853;
+  float elevation = mix(uLowest, 1.5707963, uv.y);
+  return vec3(sin(heading) * cos(elevation), sin(elevation), cos(heading) * cos(elevation));
 }
 
 vec3 aurora(vec3 d, float up) {
@@ -74,8 +91,7 @@ vec3 aurora(vec3 d, float up) {
 }
 
 void main() {
-  vec2 st = gl_FragCoord.xy / uFaceSize * 2.0 - 1.0;
-  vec3 d = normalize(faceDirection(st));
+  vec3 d = pictureDirection(gl_FragCoord.xy / uPictureSize);
   float up = d.y;
   vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.45));
   float sunCos = max(dot(d, uTowardSun), 0.0);
@@ -107,19 +123,19 @@ void main() {
 )";
 
 const char* const kDrawFragment = R"(
-uniform samplerCube uSky;
-uniform mat3 uRayBasis;
+uniform sampler2D uSky;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform int uDisc;
 uniform float uStars;
-in vec2 vNdc;
+in vec3 vDirection;
+in vec2 vUv;
 out vec4 fragColor;
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
-  vec3 d = normalize(uRayBasis * vec3(vNdc, 1.0));
-  // the painted faces are magnified on screen: no derivatives needed
-  vec4 sky = textureLod(uSky, d, 0.0);
+  vec3 d = normalize(vDirection);
+  // the picture is magnified on screen: no derivatives needed
+  vec4 sky = textureLod(uSky, vUv, 0.0);
   vec3 c = sky.rgb;
   if (uStars > 0.0 && d.y > 0.0) {
     vec3 cell = floor(d * 420.0);
@@ -138,20 +154,44 @@ void main() {
 )";
 
 void setColor(int location, Vec3 c) { gl::Uniform3f(location, c.x, c.y, c.z); }
+
+
+// The dome's corners: a direction and its place in the sky picture, rings from the lowest elevation up.
+void buildDome(std::vector<float>& vertices, std::vector<uint32_t>& indices) {
+  for (int ring = 0; ring <= kDomeRings; ++ring) {
+    const float v = static_cast<float>(ring) / kDomeRings;
+    const float elevation = kLowestElevation + (kPi / 2 - kLowestElevation) * v;
+    for (int seg = 0; seg <= kDomeSegments; ++seg) {  // the last column repeats the first at u = 1
+      const float u = static_cast<float>(seg) / kDomeSegments;
+      const float heading = u * 2 * kPi;
+      vertices.insert(vertices.end(), {std::sin(heading) * std::cos(elevation), std::sin(elevation),
+                                       std::cos(heading) * std::cos(elevation), u, v});
+    }
+  }
+  const auto row = static_cast<uint32_t>(kDomeSegments + 1);
+  for (uint32_t ring = 0; ring < kDomeRings; ++ring)
+    for (uint32_t seg = 0; seg < kDomeSegments; ++seg) {
+      const uint32_t i = ring * row + seg;
+      indices.insert(indices.end(), {i, i + 1, i + row + 1, i, i + row + 1, i + row});
+    }
+}
 }  // namespace
 
 SkyPass::~SkyPass() {
-  if (cube_) gl::DeleteTextures(1, &cube_);
+  if (picture_) gl::DeleteTextures(1, &picture_);
   if (fbo_) gl::DeleteFramebuffers(1, &fbo_);
-  if (vao_) gl::DeleteVertexArrays(1, &vao_);
+  if (paintVao_) gl::DeleteVertexArrays(1, &paintVao_);
+  if (domeVao_) gl::DeleteVertexArrays(1, &domeVao_);
+  if (domeVbo_) gl::DeleteBuffers(1, &domeVbo_);
+  if (domeIbo_) gl::DeleteBuffers(1, &domeIbo_);
 }
 
 bool SkyPass::init(bool gles, std::string& error) {
-  if (!bakeProgram_.build(gles, "sky paint", {kFullScreenVertex}, {kNoiseGlsl, kBakeFragment}, error)) return false;
-  if (!drawProgram_.build(gles, "sky", {kFullScreenVertex}, {kDrawFragment}, error)) return false;
+  if (!bakeProgram_.build(gles, "sky paint", {kPaintVertex}, {kNoiseGlsl, kBakeFragment}, error)) return false;
+  if (!drawProgram_.build(gles, "sky", {kDomeVertex}, {kDrawFragment}, error)) return false;
   const ShaderProgram& b = bakeProgram_;
-  uFace_ = b.uniform("uFace");
-  uFaceSize_ = b.uniform("uFaceSize");
+  uPictureSize_ = b.uniform("uPictureSize");
+  uLowest_ = b.uniform("uLowest");
   uZenith_ = b.uniform("uZenith");
   uHorizon_ = b.uniform("uHorizon");
   uBelow_ = b.uniform("uBelow");
@@ -167,28 +207,41 @@ bool SkyPass::init(bool gles, std::string& error) {
   uAuroraHigh_ = b.uniform("uAuroraHigh");
   uBakeSun_ = b.uniform("uTowardSun");
   const ShaderProgram& d = drawProgram_;
-  uRayBasis_ = d.uniform("uRayBasis");
+  uSkyViewProj_ = d.uniform("uSkyViewProj");
   uSun_ = d.uniform("uTowardSun");
   uSunColor_ = d.uniform("uSunColor");
   uDisc_ = d.uniform("uDisc");
   uStars_ = d.uniform("uStars");
-  uCube_ = d.uniform("uSky");
+  uPicture_ = d.uniform("uSky");
 
-  gl::GenVertexArrays(1, &vao_);
+  gl::GenVertexArrays(1, &paintVao_);
   gl::GenFramebuffers(1, &fbo_);
-  gl::GenTextures(1, &cube_);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, cube_);
-  for (int face = 0; face < 6; ++face)
-    gl::TexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, kFaceSize, kFaceSize, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
-  // one level only: the sky is soft, and the sky and the sea read the same painting
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-  // Filtering across cube faces is left off on desktop GL: software GL takes a very slow path for it,
-  // and the faces, painted from exact directions, meet closely enough without it.
+  gl::GenTextures(1, &picture_);
+  gl::BindTexture(GL_TEXTURE_2D, picture_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureWidth, kPictureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  std::vector<float> vertices;
+  std::vector<uint32_t> indices;
+  buildDome(vertices, indices);
+  domeIndexCount_ = static_cast<int>(indices.size());
+  gl::GenVertexArrays(1, &domeVao_);
+  gl::GenBuffers(1, &domeVbo_);
+  gl::GenBuffers(1, &domeIbo_);
+  gl::BindVertexArray(domeVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, domeVbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIbo_);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+  constexpr GLsizei stride = 5 * sizeof(float);
+  gl::vertexAttribute(0, 3, GL_FLOAT, false, stride, 0);
+  gl::vertexAttribute(1, 2, GL_FLOAT, false, stride, 3 * sizeof(float));
+  gl::BindVertexArray(0);
   return true;
 }
 
@@ -206,7 +259,8 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
   bakedIndex_ = skyIndex;
   bakedSun_ = towardSun;
   bakeProgram_.use();
-  gl::Uniform1f(uFaceSize_, static_cast<float>(kFaceSize));
+  gl::Uniform2f(uPictureSize_, static_cast<float>(kPictureWidth), static_cast<float>(kPictureHeight));
+  gl::Uniform1f(uLowest_, kLowestElevation);
   setColor(uZenith_, look.zenith);
   setColor(uHorizon_, look.horizon);
   setColor(uBelow_, look.belowHorizon);
@@ -222,31 +276,28 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
   setColor(uAuroraHigh_, look.auroraHigh);
   setColor(uBakeSun_, towardSun);
   gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  gl::Viewport(0, 0, kFaceSize, kFaceSize);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+  gl::Viewport(0, 0, kPictureWidth, kPictureHeight);
   // the painting replaces every texel: its alpha says where stars show, not how to blend
   gl::Disable(GL_BLEND);
   gl::Disable(GL_DEPTH_TEST);
-  gl::BindVertexArray(vao_);
-  for (int face = 0; face < 6; ++face) {
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube_, 0);
-    gl::Uniform1i(uFace_, face);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  }
+  gl::BindVertexArray(paintVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void SkyPass::draw(const FrameView& view, const FrameLighting& light) const {
   drawProgram_.use();
-  gl::UniformMatrix3fv(uRayBasis_, 1, GL_FALSE, glm::value_ptr(view.rayBasis));
+  gl::UniformMatrix4fv(uSkyViewProj_, 1, GL_FALSE, glm::value_ptr(view.skyViewProjection));
   setColor(uSun_, light.towardSun);
   setColor(uSunColor_, light.sunColor);
   gl::Uniform1i(uDisc_, disc_);
   gl::Uniform1f(uStars_, stars_);
-  gl::Uniform1i(uCube_, 0);
+  gl::Uniform1i(uPicture_, 0);
   gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, cube_);
-  gl::BindVertexArray(vao_);
-  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindTexture(GL_TEXTURE_2D, picture_);
+  gl::BindVertexArray(domeVao_);
+  gl::DrawElements(GL_TRIANGLES, domeIndexCount_, GL_UNSIGNED_INT, nullptr);
   gl::BindVertexArray(0);
 }
 

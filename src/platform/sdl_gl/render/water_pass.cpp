@@ -1,6 +1,7 @@
 #include "platform/sdl_gl/render/water_pass.h"
 
 #include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/render/scene_gather.h"
 
 namespace ballast::render {
 
@@ -61,11 +62,14 @@ void main() {
 )";
 
 const char* const kFragment = R"(
-uniform samplerCube uSky;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
 in vec3 vWorld;
 in vec4 vColor;
 in vec2 vSwellSlope;
 out vec4 fragColor;
+// The sky seen along a direction, as its horizon-to-zenith shading: ripples blur the clouds away.
+vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0, 1.0))); }
 void main() {
   vec3 toEye = uEye - vWorld;
   float dist = length(toEye);
@@ -74,51 +78,62 @@ void main() {
   float detail = 1.0 - smoothstep(15.0, 150.0, dist);
   vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * detail;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
-  bool below = uEye.y < vWorld.y;
-  if (below) n = -n;
+#ifdef FROM_BELOW
+  n = -n;
+#endif
   float facing = max(dot(n, v), 0.0);
-  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  float grazing = 1.0 - facing;
+  float grazing2 = grazing * grazing;
+  float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
   vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * 0.6);
-  vec3 color;
+#ifdef FROM_BELOW
+  // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
+  float window = smoothstep(0.62, 0.72, facing);
+  vec3 color = mix(deep * 0.7, skyAlong(abs(v.y)) * 0.8 + deep * 0.2, window);
   float alpha = 1.0;
-  if (!below) {
-    vec3 r = reflect(-v, n);
-    r.y = abs(r.y);
-    vec3 sky = textureLod(uSky, r, 0.0).rgb;
-    vec3 h = normalize(uTowardSun + v);
-    float glitter = pow(max(dot(n, h), 0.0), 250.0) * 2.5;
-    color = mix(deep, sky, fresnel) + uSunRadiance * glitter;
-    alpha = mix(vColor.a, 1.0, fresnel);
-  } else {
-    // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
-    float window = smoothstep(0.62, 0.72, facing);
-    vec3 sky = textureLod(uSky, vec3(-v.x, abs(v.y), -v.z), 0.0).rgb;
-    color = mix(deep * 0.7, sky * 0.8 + deep * 0.2, window);
-  }
+#else
+  vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
+  // the sun's glitter: the 256th power by squaring, far cheaper than pow
+  float glint = max(dot(n, normalize(uTowardSun + v)), 0.0);
+  for (int i = 0; i < 8; ++i) glint *= glint;
+  color += uSunRadiance * (glint * 2.5);
+  float alpha = mix(vColor.a, 1.0, fresnel);
+#endif
   fragColor = vec4(applyFog(color, dist), alpha);
 }
 )";
 }  // namespace
 
 bool WaterPass::init(bool gles, std::string& error) {
-  if (!program_.build(gles, "water", {kCommonGlsl, kMeshVertexInputsGlsl, kWavesGlsl, kVertex},
-                      {kCommonGlsl, kFogGlsl, kWavesGlsl, kFragment}, error))
-    return false;
-  common_.locate(program_);
-  model_.locate(program_);
-  sky_ = program_.uniform("uSky");
+  const char* const sides[2] = {"", "#define FROM_BELOW\n"};
+  for (int i = 0; i < 2; ++i) {
+    Side& side = sides_[i];
+    if (!side.program.build(gles, "water", {sides[i], kCommonGlsl, kMeshVertexInputsGlsl, kWavesGlsl, kVertex},
+                            {sides[i], kCommonGlsl, kFogGlsl, kWavesGlsl, kFragment}, error))
+      return false;
+    side.common.locate(side.program);
+    side.model.locate(side.program);
+    side.zenith = side.program.uniform("uSkyZenith");
+    side.horizon = side.program.uniform("uSkyHorizon");
+  }
   return true;
 }
 
 void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& view, const FrameLighting& light,
-                     unsigned skyCube) const {
-  if (water.empty()) return;
-  program_.use();
-  common_.set(view, light);
-  gl::Uniform1i(sky_, 0);
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, skyCube);
-  drawMeshes(water, model_);
+                     const SkyLook& sky) {
+  for (int i = 0; i < 2; ++i) {
+    // the surfaces seen from above, then those seen from below
+    batch_.clear();
+    for (const VisibleMesh& m : water)
+      if ((view.eye.y < m.draw->model[3].y) == (i == 1)) batch_.push_back(m);
+    if (batch_.empty()) continue;
+    const Side& side = sides_[i];
+    side.program.use();
+    side.common.set(view, light);
+    gl::Uniform3f(side.zenith, sky.zenith.x, sky.zenith.y, sky.zenith.z);
+    gl::Uniform3f(side.horizon, sky.horizon.x, sky.horizon.y, sky.horizon.z);
+    drawMeshes(batch_, side.model);
+  }
 }
 
 }  // namespace ballast::render

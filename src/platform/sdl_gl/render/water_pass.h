@@ -4,22 +4,28 @@
 #include <vector>
 
 #include "platform/sdl_gl/render/mesh_pass.h"
+#include "platform/sdl_gl/render/sky_looks.h"
 
 namespace ballast::render {
 
-// Draws the sea surface: rolling swell, wave normals, sky reflection and sun glitter; seen from either side.
+// Draws the sea surface: rolling swell, wave normals, the sky's shading reflected, sun glitter; seen from either side.
 class WaterPass {
  public:
   bool init(bool gles, std::string& error);
-  // Draws the water meshes, reflecting the sky cube map.
+  // Draws the water meshes under a sky of that look.
   void draw(const std::vector<VisibleMesh>& water, const FrameView& view, const FrameLighting& light,
-            unsigned skyCube) const;
+            const SkyLook& sky);
 
  private:
-  ShaderProgram program_;
-  CommonUniforms common_;
-  ModelUniforms model_;
-  int sky_ = -1;
+  // One program for a surface seen from above and one for below: no branch in the pixel work.
+  struct Side {
+    ShaderProgram program;
+    CommonUniforms common;
+    ModelUniforms model;
+    int zenith = -1, horizon = -1;
+  };
+  Side sides_[2];
+  std::vector<VisibleMesh> batch_;
 };
 
 }  // namespace ballast::render
