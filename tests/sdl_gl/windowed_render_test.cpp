@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -207,6 +208,36 @@ TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
       if (p.a == 255 && std::abs(p.r - s.r) + std::abs(p.g - s.g) + std::abs(p.b - s.b) > 24) ++differ;
     }
   EXPECT_LT(differ, picture.width * picture.height / 9 / 50) << sprite;
+}
+
+// Resident memory of this process in megabytes.
+long residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+TEST_F(WindowedRender, FramesDoNotPileUpInMemoryWithoutVerticalSync) {
+  // one drawing thread: the game outruns the software GL, which would queue every frame unthrottled
+  const std::string error = inChild([&] {
+    setenv("LP_NUM_THREADS", "1", 1);
+    auto backend = makeWindowedBackend({640, 360, false});
+    std::string e;
+    if (!backend->init(e)) return e;
+    long before = 0;
+    for (int i = 0; i < 150; ++i) {
+      if (i == 30) before = residentMegabytes();
+      backend->pollEvents(scene);
+      scene.frame(1.0f / 60);
+      backend->present(scene);
+    }
+    const long grown = residentMegabytes() - before;
+    return grown < 60 ? std::string() : "memory grew by " + std::to_string(grown) + " MB in 120 frames";
+  });
+  EXPECT_EQ(error, "");
 }
 
 TEST_F(WindowedRender, TinyWindowStillDraws) {
