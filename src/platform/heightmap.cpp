@@ -9,8 +9,6 @@ namespace ballast {
 bool loadHeightGrid(const std::string& path, float lowest, float highest, float cellSize, HeightGrid& out,
                     std::string& error) {
   int w = 0, h = 0, channels = 0;
-  // Grid row 0 is the picture's bottom (south) row; set for this thread only, as seas load side by side.
-  stbi_set_flip_vertically_on_load_thread(1);
   stbi_us* data = stbi_load_16(path.c_str(), &w, &h, &channels, 1);
   if (!data) {
     error = "cannot read heightmap " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
@@ -27,10 +25,14 @@ bool loadHeightGrid(const std::string& path, float lowest, float highest, float 
   out.heights.resize(static_cast<size_t>(w) * h);
   const float scale = (highest - lowest) / 65535.0f;
   stbi_us lo = 65535, hi = 0;
-  for (size_t i = 0; i < out.heights.size(); ++i) {
-    lo = std::min(lo, data[i]);
-    hi = std::max(hi, data[i]);
-    out.heights[i] = lowest + static_cast<float>(data[i]) * scale;
+  // Grid row 0 is the picture's bottom (south) row; rows are turned here, leaving stb's settings alone.
+  for (int y = 0; y < h; ++y) {
+    const stbi_us* row = data + static_cast<size_t>(h - 1 - y) * w;
+    for (int x = 0; x < w; ++x) {
+      lo = std::min(lo, row[x]);
+      hi = std::max(hi, row[x]);
+      out.heights[static_cast<size_t>(y) * w + x] = lowest + static_cast<float>(row[x]) * scale;
+    }
   }
   stbi_image_free(data);
   out.minHeight = lowest + static_cast<float>(lo) * scale;

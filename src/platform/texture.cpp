@@ -20,7 +20,6 @@ float Texture2D::grayscale(int x, int y) const {
 
 bool loadTexture(const std::string& path, Texture2D& out, std::string& error) {
   int w = 0, h = 0, n = 0;
-  stbi_set_flip_vertically_on_load(1);  // our row 0 is the bottom row
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
   if (!data) {
     error = "cannot read picture " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
@@ -29,8 +28,15 @@ bool loadTexture(const std::string& path, Texture2D& out, std::string& error) {
   out.width = w;
   out.height = h;
   out.pixels.resize(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < out.pixels.size(); ++i)
-    out.pixels[i] = Color32{data[i * 4], data[i * 4 + 1], data[i * 4 + 2], data[i * 4 + 3]};
+  // Our row 0 is the bottom row; the file's is the top. Rows are turned here rather than through stb's
+  // process-wide flip setting, which other readers of pictures would inherit.
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<size_t>(h - 1 - y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = row + static_cast<size_t>(x) * 4;
+      out.pixels[static_cast<size_t>(y) * w + x] = Color32{p[0], p[1], p[2], p[3]};
+    }
+  }
   stbi_image_free(data);
   return true;
 }
