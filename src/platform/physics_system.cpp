@@ -104,6 +104,7 @@ void PhysicsSystem::build(GameObject& owner) {
   }
   Body b;
   b.owner = &owner;
+  b.rigidbody = rb;
   b.id = world_.addBody(d);
   b.syncedVersion = owner.transform().version();
   b.dynamic = rb && !rb->isKinematic;
@@ -152,7 +153,7 @@ void PhysicsSystem::step(float h) {
   world_.step(h);
   for (auto& [owner, b] : bodies_) {
     if (!b.dynamic || !b.enabled) continue;
-    if (const Rigidbody* rb = owner->get<Rigidbody>(); rb && rb->axisDrag != Vec3(0.0f)) {
+    if (const Rigidbody* rb = b.rigidbody; rb && rb->axisDrag != Vec3(0.0f)) {
       const Quat q = world_.rotation(b.id);
       const Vec3 local = glm::inverse(q) * world_.velocity(b.id);
       world_.setVelocity(b.id, q * (local / (Vec3(1.0f) + rb->axisDrag * h)));

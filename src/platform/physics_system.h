@@ -42,6 +42,7 @@ class PhysicsSystem {
  private:
   struct Body {
     GameObject* owner = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the owner's, for dynamic and kinematic bodies
     physics::BodyId id = -1;
     unsigned long long syncedVersion = 0;
     bool enabled = true;

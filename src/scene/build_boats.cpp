@@ -54,18 +54,13 @@ float hullProfile(float t) {
 // The deck casing along the top: flat, tapering to both ends.
 float casingProfile(float t) { return std::pow(std::max(0.0f, std::sin(3.14159265f * t)), 0.35f); }
 
-template <class C>
-BoatClass& addClass(GameObject& o) {
-  return o.add<C>();
-}
-
 BoatClass& addBoatClass(GameObject& o, int classNumber) {
   switch (classNumber) {
-    case 1: return addClass<SudakMove>(o);
-    case 2: return addClass<MinogaMove>(o);
-    case 3: return addClass<KasatkaMove>(o);
-    case 4: return addClass<KarpMove>(o);
-    default: return addClass<MoveAG>(o);
+    case 1: return o.add<SudakMove>();
+    case 2: return o.add<MinogaMove>();
+    case 3: return o.add<KasatkaMove>();
+    case 4: return o.add<KarpMove>();
+    default: return o.add<MoveAG>();
   }
 }
 
