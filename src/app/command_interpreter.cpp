@@ -166,6 +166,7 @@ CommandResult CommandInterpreter::call(Args a) {
   Component* c = resolveComponent(session_.scene(), n, error);
   if (!c) return CommandResult::error(error);
   (*op)(*c);
+  if (Registry::instance().isPending(n.cls, n.member)) return CommandResult::ok("pending: " + std::string(a[0]));
   return CommandResult::ok();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/audio_source.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {

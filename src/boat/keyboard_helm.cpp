@@ -9,7 +9,7 @@
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/world_math.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 
 namespace ballast {
 

@@ -3,37 +3,49 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/object_ref.h"
 
 namespace ballast {
 
 class Registry;
 
+// The dock's fields: its flags and fitted guns shared by the game, then its own.
+#define OFFICE_FIELDS(X)                                                   \
+  /* The dock is open. */                                                  \
+  X(shared, bool, dockMode)                                                \
+  /* Snow falls in the present weather. */                                 \
+  X(shared, bool, premSnow)                                                \
+  /* Fitted deck gun (0 none, 1..4 by calibre) and machine gun (0, 1). */  \
+  X(shared, int, numGun)                                                   \
+  X(shared, int, numPul)                                                   \
+  /* Boat templates of the five classes. */                                \
+  X(own, Ref<GameObject>, sudakPref)                                       \
+  X(own, Ref<GameObject>, minogaPref)                                      \
+  X(own, Ref<GameObject>, kasatkaPref)                                     \
+  X(own, Ref<GameObject>, karasPref)                                       \
+  X(own, Ref<GameObject>, agPref)                                          \
+  /* The boat copy just created. */                                        \
+  X(own, Ref<GameObject>, submarine)                                       \
+  X(own, float, highBoat, 470)                                             \
+  X(own, float, xPosPort, 0)                                               \
+  X(own, float, zPosPort, 0)                                               \
+  X(own, float, yRot, 0)                                                   \
+  /* Roster texts of the class in use. */                                  \
+  X(own, std::string, sp)                                                  \
+  X(own, std::string, trp)                                                 \
+  X(own, std::string, yearBoat)                                            \
+  X(own, float, ramkaCur, 0)                                               \
+  /* The sun and the enter-port button. */                                 \
+  X(own, Ref<GameObject>, sun)                                             \
+  X(own, Ref<GameObject>, buttonPort)
+
 // The dock: ports and weather, the boat roster, armament and crew.
 class Office : public ComponentOf<Office> {
  public:
   std::string_view className() const override { return "Office"; }
-  void remapReferences(const ObjectMap& m) override;
 
-  // The dock is open.
-  static bool dockMode;
-  // Snow falls in the present weather.
-  static bool premSnow;
-  // Fitted deck gun (0 none, 1..4 by calibre) and machine gun (0, 1).
-  static int numGun, numPul;
-
-  // Boat templates of the five classes.
-  Ref<GameObject> sudakPref, minogaPref, kasatkaPref, karasPref, agPref;
-  // The boat copy just created.
-  Ref<GameObject> submarine;
-  float highBoat = 470;
-  float xPosPort = 0, zPosPort = 0, yRot = 0;
-  // Roster texts of the class in use.
-  std::string sp, trp, yearBoat;
-  float ramkaCur = 0;
-  // The sun and the enter-port button.
-  Ref<GameObject> sun;
-  Ref<GameObject> buttonPort;
+  BALLAST_DECLARE_FIELDS(OFFICE_FIELDS)
 
   // Removes the old boat and creates a fresh one of the class in use at the port (or its quay).
   void createSub();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/object_ref.h"
 
 namespace ballast {
@@ -12,6 +13,102 @@ class BoxCollider;
 class Camera;
 class Registry;
 
+// The camera rig's fields: the camera state shared by the game, then the rig's own.
+#define CAM_MOVE_FIELDS(X)                                       \
+  /* Camera state shared by the game. */                         \
+  X(shared, bool, premPlayer)                                    \
+  X(shared, bool, downCamWater)                                  \
+  X(shared, float, highCam)                                      \
+  X(shared, float, speedRotate)                                  \
+  X(shared, float, speedRotateMax, 50)                           \
+  X(shared, float, speedRotateMin, 10)                           \
+  X(shared, float, speedRealUp)                                  \
+  X(shared, float, speedRotUpMax, 70)                            \
+  X(shared, float, speedRotUpMin, 10)                            \
+  X(shared, bool, premFocus)                                     \
+  X(shared, float, targetFovus)                                  \
+  X(shared, float, delay, 1)                                     \
+  X(shared, double, allTime)                                     \
+  /* Fields of view and their animation. */                      \
+  X(own, float, stnd, 60)                                        \
+  X(own, float, far, 40)                                         \
+  X(own, float, near, 6)                                         \
+  X(own, float, speedPer, 5.5f)                                  \
+  /* Rig angles and rates. */                                    \
+  X(own, float, angleCam, 120)                                   \
+  X(own, float, angleCamRub, 0)                                  \
+  X(own, float, angleUp, -40)                                    \
+  X(own, float, angleDown, 5)                                    \
+  X(own, float, step, 1.8f)                                      \
+  X(own, float, step1, 1.13f)                                    \
+  X(own, float, stepMove, 0)                                     \
+  X(own, float, distance, 0)                                     \
+  X(own, float, stepRubka, 20)                                   \
+  X(own, float, speedUpDown, 2)                                  \
+  X(own, float, deltaCamUp, 1.7f)                                \
+  X(own, float, realUp, 0)                                       \
+  X(own, float, deltaCamDwnSea, 1.5f)                            \
+  X(own, float, deltaCamDwnDock, 0)                              \
+  X(own, float, deltaCamDwn, 1.5f)                               \
+  X(own, float, upLevel, 0.1f)                                   \
+  X(own, float, downLevel, 0.1f)                                 \
+  X(own, float, camY, 0)                                         \
+  X(own, float, camYOld, 0)                                      \
+  X(own, float, posX, 0)                                         \
+  X(own, float, posXold, 0)                                      \
+  X(own, float, posY, 0)                                         \
+  X(own, float, posYold, 0)                                      \
+  /* Underwater fog colour and the volumes of the two loops. */  \
+  X(own, float, fogR, 0.13f)                                     \
+  X(own, float, fogG, 0.388f)                                    \
+  X(own, float, fogB, 0.4f)                                      \
+  X(own, float, upVolume, 0.1f)                                  \
+  X(own, float, downVolume, 0.17f)                               \
+  X(own, bool, upCam, false)                                     \
+  /* Gun aiming. */                                              \
+  X(own, float, speed_look_x, 4)                                 \
+  X(own, float, speed_look_y, 0.3f)                              \
+  X(own, float, speed_look_xG, 4)                                \
+  X(own, float, speed_look_yG, 0.3f)                             \
+  X(own, float, speed_look_xM, 5)                                \
+  X(own, float, speed_look_yM, 5)                                \
+  X(own, float, speed_look_x1, 0)                                \
+  X(own, float, speed_look_y1, 0)                                \
+  X(own, float, x_rot, 0)                                        \
+  X(own, float, y_rot, 0)                                        \
+  X(own, float, x_rotM, 0)                                       \
+  X(own, float, y_rotM, 0)                                       \
+  X(own, bool, camGun, true)                                     \
+  X(own, float, deltaMash, 1.8f)                                 \
+  X(own, Vec3, oldPosPul, 0.0f)                                  \
+  /* Scene references. */                                        \
+  X(own, Ref<Camera>, cam)                                       \
+  X(own, Ref<GameObject>, water)                                 \
+  X(own, Ref<GameObject>, planWater)                             \
+  X(own, Ref<GameObject>, underWaterObj)                         \
+  X(own, Ref<GameObject>, blick)                                 \
+  X(own, Ref<GameObject>, wall1)                                 \
+  X(own, Ref<GameObject>, wall2)                                 \
+  X(own, Ref<GameObject>, wall3)                                 \
+  X(own, Ref<GameObject>, wall4)                                 \
+  X(own, Ref<GameObject>, bottom)                                \
+  X(own, Ref<GameObject>, snow)                                  \
+  X(own, Ref<AudioSource>, audioDive)                            \
+  X(own, std::string, DiveSoundUp, "diveUp")                     \
+  X(own, std::string, DiveSoundDown, "diveDown")                 \
+  X(own, Ref<GameObject>, lineGun)                               \
+  X(own, Ref<BoxCollider>, colCam)                               \
+  /* The rig and the boat's camera points. */                    \
+  X(own, Ref<GameObject>, EmptyObj)                              \
+  X(own, Ref<GameObject>, playerGo)                              \
+  X(own, Ref<GameObject>, rubka)                                 \
+  X(own, Ref<GameObject>, vilka)                                 \
+  X(own, Ref<GameObject>, pointRotGun)                           \
+  X(own, Ref<GameObject>, pointGun)                              \
+  X(own, Ref<GameObject>, stvol)                                 \
+  X(own, Ref<GameObject>, stvolMash)                             \
+  X(own, Ref<GameObject>, pointMashGun)
+
 // The camera rig: finds the boat, follows it, turns and raises the view, aims the guns, looks under water.
 class CamMove : public ComponentOf<CamMove> {
  public:
@@ -19,61 +116,8 @@ class CamMove : public ComponentOf<CamMove> {
   void start() override;
   void update(float dt) override;
   void onTrigger(const ContactInfo& c) override;
-  void remapReferences(const ObjectMap& m) override;
 
-  // Camera state shared by the game.
-  static bool premPlayer;
-  static bool downCamWater;
-  static float highCam;
-  static float speedRotate, speedRotateMax, speedRotateMin;
-  static float speedRealUp, speedRotUpMax, speedRotUpMin;
-  static bool premFocus;
-  static float targetFovus;
-  static float delay;
-  static double allTime;
-
-  // Fields of view and their animation.
-  float stnd = 60, far = 40, near = 6;
-  float speedPer = 5.5f;
-  // Rig angles and rates.
-  float angleCam = 120;
-  float angleCamRub = 0, angleUp = -40, angleDown = 5;
-  float step = 1.8f, step1 = 1.13f;
-  float stepMove = 0, distance = 0;
-  float stepRubka = 20;
-  float speedUpDown = 2;
-  float deltaCamUp = 1.7f;
-  float realUp = 0;
-  float deltaCamDwnSea = 1.5f, deltaCamDwnDock = 0, deltaCamDwn = 1.5f;
-  float upLevel = 0.1f, downLevel = 0.1f;
-  float camY = 0, camYOld = 0;
-  float posX = 0, posXold = 0, posY = 0, posYold = 0;
-  // Underwater fog colour and the volumes of the two loops.
-  float fogR = 0.13f, fogG = 0.388f, fogB = 0.4f;
-  float upVolume = 0.1f, downVolume = 0.17f;
-  bool upCam = false;
-  // Gun aiming.
-  float speed_look_x = 4, speed_look_y = 0.3f;
-  float speed_look_xG = 4, speed_look_yG = 0.3f;
-  float speed_look_xM = 5, speed_look_yM = 5;
-  float speed_look_x1 = 0, speed_look_y1 = 0;
-  float x_rot = 0, y_rot = 0;
-  float x_rotM = 0, y_rotM = 0;
-  bool camGun = true;
-  float deltaMash = 1.8f;
-  Vec3 oldPosPul{0.0f};
-  Vec2 dragDistance{0.0f};
-
-  // Scene references.
-  Ref<Camera> cam;
-  Ref<GameObject> water, planWater, underWaterObj, blick, wall1, wall2, wall3, wall4, bottom, snow;
-  Ref<AudioSource> audioDive;
-  std::string DiveSoundUp = "diveUp", DiveSoundDown = "diveDown";
-  Ref<GameObject> lineGun;
-  Ref<BoxCollider> colCam;
-  // The rig and the boat's camera points.
-  Ref<GameObject> EmptyObj;
-  Ref<GameObject> playerGo, rubka, vilka, pointRotGun, pointGun, stvol, stvolMash, pointMashGun;
+  BALLAST_DECLARE_FIELDS(CAM_MOVE_FIELDS)
 
   void searcPlayer();
   void aroundCam();
@@ -114,6 +158,8 @@ class CamMove : public ComponentOf<CamMove> {
   void animateFov(float dt);
   void diveSound();
   void setFov(float fov);
+  // The drag so far of the touch that turns the view.
+  Vec2 dragDistance{0.0f};
 };
 
 }  // namespace ballast

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/object_ref.h"
 
 namespace ballast {
 
 class Registry;
 
+// The global map's fields.
+#define MAP_FIELDS(X)                     \
+  /* The global map is open. */           \
+  X(shared, bool, mapMode)                \
+  /* The 3D terrains of the two seas. */  \
+  X(own, Ref<GameObject>, terBlack)       \
+  X(own, Ref<GameObject>, terBar)
+
 // The global map: chart, route travel, calendar and encounter timing.
 class Map : public ComponentOf<Map> {
  public:
   std::string_view className() const override { return "Map"; }
-  void remapReferences(const ObjectMap& m) override {
-    m.remapField(terBlack);
-    m.remapField(terBar);
-  }
-  // The global map is open.
-  static bool mapMode;
-  // The 3D terrains of the two seas.
-  Ref<GameObject> terBlack, terBar;
+  BALLAST_DECLARE_FIELDS(MAP_FIELDS)
 
   // Switches the terrain (and, with the map screen, the chart) to one sea.
   void terrainBlack();

@@ -1,22 +1,14 @@
 #include "maps/tactik_map.h"
 
-#include "platform/registry.h"
-
 namespace ballast {
 
-bool TactikMap::tacticMode, TactikMap::mapModeTactic;
-
-// The tactical map comes in its own right; until then these do nothing.
-void TactikMap::resetWay() {}
-void TactikMap::buttonTacticOff() {}
-void TactikMap::tacCamOff() {}
+// The tactical map builds on these; until it lands the calls change nothing.
+BALLAST_PENDING_OPERATIONS(TactikMap,
+                           resetWay, buttonTacticOff, tacCamOff)
 
 void TactikMap::registerIn(Registry& r) {
-  r.addStatic("TactikMap", "tacticMode", &TactikMap::tacticMode);
-  r.addStatic("TactikMap", "mapModeTactic", &TactikMap::mapModeTactic);
-  r.addOperation("TactikMap", "resetWay", &TactikMap::resetWay);
-  r.addOperation("TactikMap", "buttonTacticOff", &TactikMap::buttonTacticOff);
-  r.addOperation("TactikMap", "tacCamOff", &TactikMap::tacCamOff);
+  BALLAST_REGISTER_FIELDS(r, TactikMap, TACTIK_MAP_FIELDS);
+  BALLAST_REGISTER_PENDING(r, TactikMap);
 }
 
 }  // namespace ballast

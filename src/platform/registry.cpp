@@ -57,6 +57,22 @@ bool Registry::call(Component& c, std::string_view name) const {
   return true;
 }
 
+bool Registry::isPending(std::string_view cls, std::string_view name) const {
+  return pending_.count(key(cls, name)) != 0;
+}
+
+void Registry::remapReferences(Component& c, const ObjectMap& m) const {
+  auto it = references_.find(c.className());
+  if (it == references_.end()) return;
+  for (const Reference& r : it->second) r.remap(c, m);
+}
+
+void Registry::forEachReference(Component& c, const std::function<void(std::string_view, RefBase&)>& visit) const {
+  auto it = references_.find(c.className());
+  if (it == references_.end()) return;
+  for (const Reference& r : it->second) visit(r.name, r.get(c));
+}
+
 void Registry::addStaticRef(std::string_view cls, std::string_view name, RefBase* field) {
   statics_[key(cls, name)] = Static{FieldRef{field}, std::nullopt};
 }

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/game_object.h"
 #include "platform/object_ref.h"
 #include "platform/world_math.h"
 
@@ -37,14 +39,18 @@ class Registry {
   // The object path that carries a class's component.
   std::string host(std::string_view cls) const;
 
-  // Registers a class-wide field; its present value becomes its program-start value.
+  // Registers a class-wide field; its present value becomes its program-start value (a reference is cleared).
   template <class T>
   void addStatic(std::string_view cls, std::string_view name, T* field) {
-    statics_[key(cls, name)] = Static{FieldRef{field}, FieldValue{*field}};
+    if constexpr (std::is_base_of_v<RefBase, T>) {
+      addStaticRef(cls, name, field);
+    } else {
+      statics_[key(cls, name)] = Static{FieldRef{field}, FieldValue{*field}};
+    }
   }
   // Registers a class-wide object reference (read by scripts, cleared on restart).
   void addStaticRef(std::string_view cls, std::string_view name, RefBase* field);
-  // Registers an instance field through a member pointer.
+  // Registers an instance field through a member pointer; a reference is also pointed into template copies.
   template <class C, class T>
   void addField(std::string_view cls, std::string_view name, T C::*member) {
     fields_[key(cls, name)] = [member](Component& c) -> FieldRef {
@@ -54,12 +60,32 @@ class Registry {
         return FieldRef{&(static_cast<C&>(c).*member)};
       }
     };
+    if constexpr (std::is_base_of_v<RefBase, T>) {
+      auto& refs = references_[std::string(cls)];
+      std::erase_if(refs, [name](const Reference& r) { return r.name == name; });
+      refs.push_back(Reference{
+          std::string(name), [member](Component& c) -> RefBase& { return static_cast<C&>(c).*member; },
+          [member](Component& c, const ObjectMap& m) { m.remapField(static_cast<C&>(c).*member); }});
+    }
   }
   // Registers an operation by name.
   template <class C>
   void addOperation(std::string_view cls, std::string_view name, void (C::*op)()) {
     ops_[key(cls, name)] = [op](Component& c) { (static_cast<C&>(c).*op)(); };
   }
+  // Registers an operation whose rule is not built yet; calling it by name says so.
+  template <class C>
+  void addPendingOperation(std::string_view cls, std::string_view name, void (C::*op)()) {
+    addOperation(cls, name, op);
+    pending_.insert(key(cls, name));
+  }
+  // Whether the operation is registered as not built yet.
+  bool isPending(std::string_view cls, std::string_view name) const;
+
+  // Points every registered reference of a freshly copied component at the copies of what it referenced.
+  void remapReferences(Component& c, const ObjectMap& m) const;
+  // Visits every registered per-object reference of a component with its field name.
+  void forEachReference(Component& c, const std::function<void(std::string_view, RefBase&)>& visit) const;
 
   // The class-wide field of that name, if registered.
   std::optional<FieldRef> staticField(std::string_view cls, std::string_view name) const;
@@ -87,6 +113,13 @@ class Registry {
   std::map<std::string, Static, std::less<>> statics_;
   std::map<std::string, std::function<FieldRef(Component&)>, std::less<>> fields_;
   std::map<std::string, Operation, std::less<>> ops_;
+  std::set<std::string, std::less<>> pending_;
+  struct Reference {
+    std::string name;
+    std::function<RefBase&(Component&)> get;
+    std::function<void(Component&, const ObjectMap&)> remap;
+  };
+  std::map<std::string, std::vector<Reference>, std::less<>> references_;
   std::map<std::string, std::string, std::less<>> hosts_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/registry.h"
 #include "platform/ui/ui_system.h"
 
 namespace ballast {
@@ -97,6 +98,17 @@ GameObject& Scene::cloneInto(const GameObject& src, GameObject& parent, ObjectMa
   return o;
 }
 
+namespace {
+// References inside a copy point into it: the controllers' registered ones and the platform parts' own.
+void remapCopies(const std::vector<Component*>& made, const ObjectMap& map) {
+  const Registry& registry = Registry::instance();
+  for (Component* c : made) {
+    registry.remapReferences(*c, map);
+    c->remapReferences(map);
+  }
+}
+}  // namespace
+
 GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
   beginLoad();
   ObjectMap map;
@@ -105,7 +117,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
   o.setName(original.name() + "(Clone)");
   o.transform().setPosition(position);
   o.transform().setRotation(rotation);
-  for (Component* c : made) c->remapReferences(map);
+  remapCopies(made, map);
   endLoad();
   return o;
 }
@@ -116,7 +128,7 @@ GameObject& Scene::instantiateChild(const GameObject& original, GameObject& pare
   std::vector<Component*> made;
   GameObject& o = cloneInto(original, parent, map, made);
   o.setName(original.name() + "(Clone)");
-  for (Component* c : made) c->remapReferences(map);
+  remapCopies(made, map);
   endLoad();
   return o;
 }

@@ -6,7 +6,7 @@
 #include "maps/tactik_map.h"
 #include "platform/scene.h"
 #include "scene/scene_parts.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {

@@ -9,7 +9,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
 #include "scene/scene_parts.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
 

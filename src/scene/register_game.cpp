@@ -8,7 +8,7 @@
 #include "platform/registry.h"
 #include "scene/build_scene.h"
 #include "shell/black_image.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {

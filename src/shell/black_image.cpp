@@ -1,11 +1,7 @@
 #include "shell/black_image.h"
 
-#include "platform/registry_macros.h"
-
 namespace ballast {
 
-bool BlackImage::black;
-
-void BlackImage::registerIn(Registry& r) { BALLAST_STATIC(r, BlackImage, black); }
+void BlackImage::registerIn(Registry& r) { BALLAST_REGISTER_FIELDS(r, BlackImage, BLACK_IMAGE_FIELDS); }
 
 }  // namespace ballast

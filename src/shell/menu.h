@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/object_ref.h"
 
 namespace ballast {
@@ -10,41 +11,83 @@ namespace ballast {
 class Registry;
 class PrefStore;
 
+// The career's fields: the game's global career state, then the menu's widgets.
+#define MENU_FIELDS(X)                                                                                             \
+  /* Career fields (the game's global variables), in the authors' order. */                                        \
+  X(shared, int, skillSudak)                                                                                       \
+  X(shared, int, skillMinoga)                                                                                      \
+  X(shared, int, skillKasatka)                                                                                     \
+  X(shared, int, skillKarp)                                                                                        \
+  X(shared, int, skillAg)                                                                                          \
+  X(shared, int, skillCurent)                                                                                      \
+  X(shared, int, numBoat)                                                                                          \
+  X(shared, int, appPoint)                                                                                         \
+  X(shared, std::string, weapon1)                                                                                  \
+  X(shared, std::string, weapon2)                                                                                  \
+  X(shared, std::string, weapon3)                                                                                  \
+  X(shared, std::string, weapon4)                                                                                  \
+  X(shared, std::string, weapon5)                                                                                  \
+  X(shared, int, lng)                                                                                              \
+  X(shared, int, port)                                                                                             \
+  X(shared, bool, blackSeaMap)                                                                                     \
+  X(shared, float, effectBoatsman)                                                                                 \
+  X(shared, float, effectKondElecric)                                                                              \
+  X(shared, float, effectMinnoMashKond)                                                                            \
+  X(shared, float, effectRulevoiKond)                                                                              \
+  X(shared, float, effectStMashSodergatel)                                                                         \
+  X(shared, float, baseEffect)                                                                                     \
+  X(shared, int, tonnAll)                                                                                          \
+  X(shared, int, airAll)                                                                                           \
+  X(shared, int, warAll)                                                                                           \
+  X(shared, int, cargoAll)                                                                                         \
+  X(shared, int, lainAll)                                                                                          \
+  X(shared, int, tonnDemage)                                                                                       \
+  X(shared, int, airDemage)                                                                                        \
+  X(shared, int, laiDemage)                                                                                        \
+  X(shared, int, suhDemage)                                                                                        \
+  X(shared, int, warDemage)                                                                                        \
+  /* Damage bases, set at every scene start. */                                                                    \
+  X(shared, float, demMash)                                                                                        \
+  X(shared, float, demGun37)                                                                                       \
+  X(shared, float, demGun47)                                                                                       \
+  X(shared, float, demGun57)                                                                                       \
+  X(shared, float, demGun75)                                                                                       \
+  X(shared, float, demTorp)                                                                                        \
+  X(shared, float, demBomb)                                                                                        \
+  /* Port table: terrain placement (x, 0, z) that puts each port at the world origin, and the leaving heading. */  \
+  X(shared, Vec3, portNov)                                                                                         \
+  X(shared, Vec3, portSevas)                                                                                       \
+  X(shared, Vec3, portOdessa)                                                                                      \
+  X(shared, Vec3, portMur)                                                                                         \
+  X(shared, Vec3, portVarandey)                                                                                    \
+  X(shared, Vec3, portArhan)                                                                                       \
+  X(shared, float, novRot)                                                                                         \
+  X(shared, float, sevRot)                                                                                         \
+  X(shared, float, odsRot)                                                                                         \
+  X(shared, float, murRot)                                                                                         \
+  X(shared, float, varaRot)                                                                                        \
+  X(shared, float, arhRot)                                                                                         \
+  /* Widgets the career start drives; the menu screen completes them. */                                           \
+  /* the "New task" button object */                                                                               \
+  X(own, Ref<GameObject>, cont)                                                                                    \
+  /* the "Continue" button object */                                                                               \
+  X(own, Ref<GameObject>, contTaskButton)                                                                          \
+  /* the orientation toggle */                                                                                     \
+  X(own, Ref<GameObject>, toggleSb)                                                                                \
+  /* the "New task" label */                                                                                       \
+  X(own, Ref<GameObject>, contText)                                                                                \
+  /* the "Continue" label */                                                                                       \
+  X(own, Ref<GameObject>, contTask)                                                                                \
+  /* the orientation toggle's label */                                                                             \
+  X(own, Ref<GameObject>, landText)
+
 // The career: class-wide state of the whole game, its loading, the new-game reset and the awards.
 class Menu : public ComponentOf<Menu> {
  public:
   std::string_view className() const override { return "Menu"; }
   void start() override;
-  void remapReferences(const ObjectMap& m) override;
 
-  // Career fields (the game's global variables), in the authors' order.
-  static int skillSudak, skillMinoga, skillKasatka, skillKarp, skillAg;
-  static int skillCurent;
-  static int numBoat;
-  static int appPoint;
-  static std::string weapon1, weapon2, weapon3, weapon4, weapon5;
-  static int lng;
-  static int port;
-  static bool blackSeaMap;
-  static float effectBoatsman, effectKondElecric, effectMinnoMashKond, effectRulevoiKond, effectStMashSodergatel;
-  static float baseEffect;
-  static int tonnAll, airAll, warAll, cargoAll, lainAll;
-  static int tonnDemage, airDemage, laiDemage, suhDemage, warDemage;
-
-  // Damage bases, set at every scene start.
-  static float demMash, demGun37, demGun47, demGun57, demGun75, demTorp, demBomb;
-
-  // Port table: terrain placement (x, 0, z) that puts each port at the world origin, and the leaving heading.
-  static Vec3 portNov, portSevas, portOdessa, portMur, portVarandey, portArhan;
-  static float novRot, sevRot, odsRot, murRot, varaRot, arhRot;
-
-  // Widgets the career start drives; the menu screen completes them.
-  Ref<GameObject> cont;            // the "New task" button object
-  Ref<GameObject> contTaskButton;  // the "Continue" button object
-  Ref<GameObject> toggleSb;        // the orientation toggle
-  Ref<GameObject> contText;        // the "New task" label
-  Ref<GameObject> contTask;        // the "Continue" label
-  Ref<GameObject> landText;        // the orientation toggle's label
+  BALLAST_DECLARE_FIELDS(MENU_FIELDS)
 
   // New-game reset.
   void newSet();

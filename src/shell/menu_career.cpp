@@ -5,27 +5,10 @@
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {
-
-int Menu::skillSudak, Menu::skillMinoga, Menu::skillKasatka, Menu::skillKarp, Menu::skillAg;
-int Menu::skillCurent;
-int Menu::numBoat;
-int Menu::appPoint;
-std::string Menu::weapon1, Menu::weapon2, Menu::weapon3, Menu::weapon4, Menu::weapon5;
-int Menu::lng;
-int Menu::port;
-bool Menu::blackSeaMap;
-float Menu::effectBoatsman, Menu::effectKondElecric, Menu::effectMinnoMashKond, Menu::effectRulevoiKond,
-    Menu::effectStMashSodergatel;
-float Menu::baseEffect;
-int Menu::tonnAll, Menu::airAll, Menu::warAll, Menu::cargoAll, Menu::lainAll;
-int Menu::tonnDemage, Menu::airDemage, Menu::laiDemage, Menu::suhDemage, Menu::warDemage;
-float Menu::demMash, Menu::demGun37, Menu::demGun47, Menu::demGun57, Menu::demGun75, Menu::demTorp, Menu::demBomb;
-Vec3 Menu::portNov, Menu::portSevas, Menu::portOdessa, Menu::portMur, Menu::portVarandey, Menu::portArhan;
-float Menu::novRot, Menu::sevRot, Menu::odsRot, Menu::murRot, Menu::varaRot, Menu::arhRot;
 
 namespace {
 

@@ -31,15 +31,6 @@ void setLabel(const Ref<GameObject>& o, const char* text) {
 }
 }  // namespace
 
-void Menu::remapReferences(const ObjectMap& m) {
-  m.remapField(cont);
-  m.remapField(contTaskButton);
-  m.remapField(toggleSb);
-  m.remapField(contText);
-  m.remapField(contTask);
-  m.remapField(landText);
-}
-
 void Menu::setNewTaskLook(bool enabled) {
   if (GameObject* c = cont.get()) {
     if (auto* b = c->get<Button>()) b->interactable = enabled;
@@ -61,17 +52,6 @@ void Menu::changeToggle() {
   scene().prefs().setInt("flag", tg->isOn ? 1 : 0);
 }
 
-// The rest of the menu screen comes with its own panels; until then these do nothing.
-void Menu::newGameBut() {}
-void Menu::closeNewPanel() {}
-void Menu::confirmNewGame() {}
-void Menu::continueButton() {}
-void Menu::selectSeaBlack() {}
-void Menu::selectSeaNord() {}
-void Menu::continueTask() {}
-void Menu::closeMenu() {}
-void Menu::changeLng() {}
-void Menu::changeFon() {}
 void Menu::changeText() {
   if (lng < 0 || lng > 4) return;
   const MenuLabels& l = kLabels[lng];
@@ -79,6 +59,5 @@ void Menu::changeText() {
   setLabel(landText, l.flip);
   setLabel(contTask, l.resume);
 }
-void Menu::closeGame() {}
 
 }  // namespace ballast

@@ -5,7 +5,7 @@
 #include "maps/tactik_map.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {

@@ -5,7 +5,7 @@
 #include "maps/cam_move.h"
 #include "maps/tactik_map.h"
 #include "platform/scene.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {
@@ -112,12 +112,5 @@ void Office::createSub() {
   if (Menu::appPoint < Menu::numBoat && bm) bm->noTonnag();
   changeWeather();
 }
-
-// Roster strip, frames and armament come with the dock screens.
-void Office::setRamka() {}
-void Office::setRamkaGun() {}
-void Office::buttonSetGun() {}
-void Office::skillCur() {}
-void Office::setScroll() {}
 
 }  // namespace ballast

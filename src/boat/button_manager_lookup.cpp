@@ -26,7 +26,8 @@ void ButtonManager::getPlayer() {
   forceDown = static_cast<float>(massBoat) / (kForceUpDw * 2);
   torpedo1 = nullptr;
   torpedo2 = nullptr;
-  for (auto& d : torpedoDg) d = nullptr;
+  Ref<GameObject>* const collars[] = {&torpedoDg1, &torpedoDg2, &torpedoDg3, &torpedoDg4};
+  for (Ref<GameObject>* d : collars) *d = nullptr;
   switch (Menu::numBoat) {
     case 2:
     case 5:
@@ -34,7 +35,7 @@ void ButtonManager::getPlayer() {
       torpedo2 = s.find("player/Torpedo2");
       break;
     case 3:
-      for (int i = 0; i < 4; ++i) torpedoDg[i] = s.find("player/TorpedoDg" + std::to_string(i + 1));
+      for (int i = 0; i < 4; ++i) *collars[i] = s.find("player/TorpedoDg" + std::to_string(i + 1));
       create1();
       create2();
       create3();

@@ -6,7 +6,7 @@
 #include "maps/map.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {

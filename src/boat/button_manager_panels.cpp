@@ -5,48 +5,6 @@
 
 namespace ballast {
 
-std::string ButtonManager::message;
-Color32 ButtonManager::textColor;
-float ButtonManager::highWater;
-float ButtonManager::currentDept;
-float ButtonManager::targetDept;
-float ButtonManager::speedSheep;
-float ButtonManager::maxSpeedSheep;
-float ButtonManager::maxUnSpeedSheep;
-float ButtonManager::forceMotor;
-float ButtonManager::forceMotorCurrent;
-Ref<Transform> ButtonManager::transformIgrok;
-float ButtonManager::xPos, ButtonManager::yPos, ButtonManager::zPos;
-float ButtonManager::maxDept;
-int ButtonManager::massBoat;
-float ButtonManager::forceRotate;
-bool ButtonManager::aliveBoat;
-float ButtonManager::standDept;
-float ButtonManager::perDept;
-float ButtonManager::realDept;
-float ButtonManager::ElectricLvl;
-float ButtonManager::speedCharge;
-float ButtonManager::speedExp;
-float ButtonManager::trigDept;
-float ButtonManager::anglePer;
-int ButtonManager::amountTorp;
-int ButtonManager::amountTorp2;
-float ButtonManager::deptTorpMax, ButtonManager::deptTorpMin;
-Vec3 ButtonManager::angleTorpMOve;
-bool ButtonManager::rubkaMode;
-bool ButtonManager::premBinokle;
-float ButtonManager::healt, ButtonManager::curHealt;
-float ButtonManager::helm, ButtonManager::curHelm;
-float ButtonManager::motor, ButtonManager::curMotor;
-float ButtonManager::demageBoat;
-float ButtonManager::angleMap;
-float ButtonManager::angleTarget;
-int ButtonManager::speedBullet;
-int ButtonManager::textAir;
-bool ButtonManager::upPlayer;
-int ButtonManager::curDate;
-std::string ButtonManager::textEvent;
-
 namespace {
 // Colour of the periscope's view cone on the compass.
 constexpr Color32 kObzorColour{0, 255, 0, 70};
@@ -57,14 +15,6 @@ void show(const Ref<GameObject>& o, bool shown) {
   if (GameObject* g = o.get()) g->setActive(shown);
 }
 }  // namespace
-
-void ButtonManager::remapReferences(const ObjectMap& m) {
-  for (Ref<GameObject>* r : {&turnObj, &rul, &StrelkaSpeed, &strelkaDept, &pointBoat, &lodka, &nov, &sev, &ods, &mur,
-                             &arh, &vara, &exitButton, &buttonMove, &liveObj, &buttonDestr, &buttonGlobalMap,
-                             &dragImageAround, &Telegraph, &speedPanel, &kompasPan, &moveOb, &owerText, &obzor,
-                             &panelGun, &panelTouchGun})
-    m.remapField(*r);
-}
 
 void ButtonManager::start() {
   // Course ring: its centre and radius in canvas units, the marker at the centre.

@@ -7,23 +7,9 @@
 #include "platform/colliders.h"
 #include "platform/scene.h"
 #include "platform/mesh.h"
-#include "shell/controllers.h"
+#include "game/controllers.h"
 
 namespace ballast {
-
-bool CamMove::premPlayer;
-bool CamMove::downCamWater;
-float CamMove::highCam;
-float CamMove::speedRotate;
-float CamMove::speedRotateMax = 50;
-float CamMove::speedRotateMin = 10;
-float CamMove::speedRealUp;
-float CamMove::speedRotUpMax = 70;
-float CamMove::speedRotUpMin = 10;
-bool CamMove::premFocus;
-float CamMove::targetFovus;
-float CamMove::delay = 1;
-double CamMove::allTime;
 
 namespace {
 // Density of the underwater fog.
@@ -37,15 +23,6 @@ constexpr float kSurfaceBand = 0.3f;
 // The gun camera carrier follows the sight by this rate.
 constexpr float kGunCarrierRate = 3;
 }  // namespace
-
-void CamMove::remapReferences(const ObjectMap& m) {
-  m.remapField(cam);
-  for (Ref<GameObject>* r : {&water, &planWater, &underWaterObj, &blick, &wall1, &wall2, &wall3, &wall4, &bottom,
-                             &snow, &lineGun, &EmptyObj})
-    m.remapField(*r);
-  m.remapField(audioDive);
-  m.remapField(colCam);
-}
 
 void CamMove::start() {
   Scene& s = scene();

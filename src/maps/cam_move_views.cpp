@@ -168,6 +168,4 @@ void CamMove::offCollaider() {
   if (BoxCollider* c = colCam.get()) c->setEnabled(false);
 }
 
-void CamMove::downPanelGun() {}
-
 }  // namespace ballast

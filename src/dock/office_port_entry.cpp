@@ -3,15 +3,6 @@
 
 namespace ballast {
 
-bool Office::dockMode;
-bool Office::premSnow;
-int Office::numGun, Office::numPul;
-
-void Office::remapReferences(const ObjectMap& m) {
-  for (Ref<GameObject>* r : {&sudakPref, &minogaPref, &kasatkaPref, &karasPref, &agPref, &submarine, &sun, &buttonPort})
-    m.remapField(*r);
-}
-
 void Office::onButOffice() {
   if (GameObject* b = buttonPort.get()) b->setActive(true);
 }
@@ -27,8 +18,5 @@ void Office::searchOther() {
     for (GameObject* o : found) scene().destroy(*o);
   }
 }
-
-// Entering the port opens the dock screens, which come with the dock.
-void Office::buttonOffice() {}
 
 }  // namespace ballast
