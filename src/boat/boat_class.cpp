@@ -5,24 +5,44 @@
 #include "maps/tactik_map.h"
 #include "platform/audio_source.h"
 #include "platform/registry.h"
+#include "platform/transform.h"
 #include "platform/scene.h"
 #include "game/controllers.h"
 #include "shell/menu.h"
 
 namespace ballast {
 
-// numBoat, standartDept, periscopeDept, powerMotor, powerRotate, trigerDept, maxSpeed, maxUnderSpeed, maxDept,
-// healt, helm, motor, torp, speedVint, speedCharge, twoTubes, vint1Turn, vint2Turn
-const BoatClassParams kSudakParams{1, -0.097f, -0.925f, 510, 100, -0.35f, 0.6f, 0.42f, -45, 850, 500, 650, 3, 500,
-                                   0.2f, false, 1, 0};
-const BoatClassParams kMinogaParams{2, -0.136f, -0.822f, 710, 100, -0.35f, 0.735f, 0.35f, -45, 1500, 800, 950, 2,
-                                    500, 0.1f, true, 1, 0};
-const BoatClassParams kKasatkaParams{3, -0.19f, -0.62f, 710, 200, -0.35f, 0.6f, 0.385f, -45, 1500, 800, 950, 0,
-                                     500, 0.1f, false, 1, 0};
-const BoatClassParams kKarpParams{4, -0.09f, -0.956f, 710, 100, -0.35f, 0.7f, 0.6f, -45, 2500, 1300, 1300, 6, 500,
-                                  0.1f, false, -1, 1};
-const BoatClassParams kAgParams{5, -0.2f, -1.37f, 1310, 140, -0.4f, 0.95f, 0.525f, -45, 2100, 950, 1150, 4, 600,
-                                0.1f, true, 1, -1};
+const BoatClassParams kSudakParams{
+    .standartDept = -0.097f, .periscopeDept = -0.925f, .powerMotor = 510, .powerRotate = 100, .trigerDept = -0.35f,
+    .maxSpeed = 0.6f, .maxUnderSpeed = 0.42f, .maxDept = -45, .healt = 850, .helm = 500, .motor = 650, .torp = 3,
+    .speedVint = 500, .speedCharge = 0.2f, .launchers = Launchers::oneTube, .vint1Turn = 1, .vint2Turn = 0,
+    .behindRig = -2.5f};
+const BoatClassParams kMinogaParams{
+    .standartDept = -0.136f, .periscopeDept = -0.822f, .powerMotor = 710, .powerRotate = 100, .trigerDept = -0.35f,
+    .maxSpeed = 0.735f, .maxUnderSpeed = 0.35f, .maxDept = -45, .healt = 1500, .helm = 800, .motor = 950,
+    .torp = 2, .speedVint = 500, .speedCharge = 0.1f, .launchers = Launchers::twoTubes, .vint1Turn = 1,
+    .vint2Turn = 0, .behindRig = -2.8f};
+const BoatClassParams kKasatkaParams{
+    .standartDept = -0.19f, .periscopeDept = -0.62f, .powerMotor = 710, .powerRotate = 200, .trigerDept = -0.35f,
+    .maxSpeed = 0.6f, .maxUnderSpeed = 0.385f, .maxDept = -45, .healt = 1500, .helm = 800, .motor = 950, .torp = 0,
+    .speedVint = 500, .speedCharge = 0.1f, .launchers = Launchers::dropCollars, .vint1Turn = 1, .vint2Turn = 0,
+    .behindRig = -3};
+const BoatClassParams kKarpParams{
+    .standartDept = -0.09f, .periscopeDept = -0.956f, .powerMotor = 710, .powerRotate = 100, .trigerDept = -0.35f,
+    .maxSpeed = 0.7f, .maxUnderSpeed = 0.6f, .maxDept = -45, .healt = 2500, .helm = 1300, .motor = 1300, .torp = 6,
+    .speedVint = 500, .speedCharge = 0.1f, .launchers = Launchers::oneTube, .vint1Turn = -1, .vint2Turn = 1,
+    .behindRig = -3.7f};
+const BoatClassParams kAgParams{
+    .standartDept = -0.2f, .periscopeDept = -1.37f, .powerMotor = 1310, .powerRotate = 140, .trigerDept = -0.4f,
+    .maxSpeed = 0.95f, .maxUnderSpeed = 0.525f, .maxDept = -45, .healt = 2100, .helm = 950, .motor = 1150,
+    .torp = 4, .speedVint = 600, .speedCharge = 0.1f, .launchers = Launchers::twoTubes, .vint1Turn = 1,
+    .vint2Turn = -1, .behindRig = -4.7f};
+
+const BoatClassParams& boatClassParams(int numBoat) {
+  static const BoatClassParams* const kByNumber[5] = {&kSudakParams, &kMinogaParams, &kKasatkaParams, &kKarpParams,
+                                                      &kAgParams};
+  return *kByNumber[numBoat >= 1 && numBoat <= 5 ? numBoat - 1 : 0];
+}
 
 namespace {
 // Battery drain factor of every class.
@@ -50,14 +70,6 @@ BoatClass::BoatClass(const BoatClassParams& p)
       torp(p.torp),
       speedVint(p.speedVint),
       params_(p) {}
-
-void BoatClass::remapReferences(const ObjectMap& m) {
-  m.remapField(vint1);
-  m.remapField(vint2);
-  m.remapField(motorObj);
-  m.remapField(mashHit);
-  m.remapField(motSound);
-}
 
 void BoatClass::start() {
   using BM = ButtonManager;
@@ -88,7 +100,7 @@ void BoatClass::start() {
   BM::deptTorpMin = BM::highWater + periscopeDept - kTorpWindowBelow;
   BM::deptTorpMax = BM::highWater + periscopeDept + kTorpWindowAbove;
   BM::amountTorp = torp;
-  BM::amountTorp2 = params_.twoTubes ? torp : 0;
+  BM::amountTorp2 = params_.launchers == Launchers::twoTubes ? torp : 0;
 }
 
 void BoatClass::update(float dt) {
@@ -130,24 +142,7 @@ void BoatClass::onContact(const ContactInfo& c) {
 
 template <class C>
 void BoatClass::registerClass(Registry& r, std::string_view cls) {
-  r.addField(cls, "standartDept", &C::standartDept);
-  r.addField(cls, "periscopeDept", &C::periscopeDept);
-  r.addField(cls, "powerMotor", &C::powerMotor);
-  r.addField(cls, "powerRotate", &C::powerRotate);
-  r.addField(cls, "trigerDept", &C::trigerDept);
-  r.addField(cls, "maxSpeed", &C::maxSpeed);
-  r.addField(cls, "maxUnderSpeed", &C::maxUnderSpeed);
-  r.addField(cls, "maxDept", &C::maxDept);
-  r.addField(cls, "healt", &C::healt);
-  r.addField(cls, "demage", &C::demage);
-  r.addField(cls, "helm", &C::helm);
-  r.addField(cls, "motor", &C::motor);
-  r.addField(cls, "torp", &C::torp);
-  r.addField(cls, "speedVint", &C::speedVint);
-  r.addField(cls, "rotCur", &C::rotCur);
-  r.addField(cls, "vint1", &C::vint1);
-  r.addField(cls, "vint2", &C::vint2);
-  r.addField(cls, "motorObj", &C::motorObj);
+  BALLAST_REGISTER_FIELDS_AS(r, C, cls, BOAT_CLASS_FIELDS);
 }
 
 void registerBoatClasses(Registry& r) {

@@ -12,6 +12,7 @@ namespace ballast {
 class Registry;
 class Rigidbody;
 class Transform;
+struct Text5;
 
 // The own boat's fields: class-wide state shared by the whole game, then the helm's own.
 #define BUTTON_MANAGER_FIELDS(X)                       \
@@ -271,8 +272,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void updateInstruments();
   void animateTelegraph();
   void slideSpeedPanel();
-  void telegraphOrder(float order, float dial, float drain);
-  void announce(const char* const (&texts)[5], Color32 color);
+  void telegraphOrder(int step);
+  void announce(const Text5& text, Color32 color);
   void setHelmPanels(bool shown);
   void loseBoat();
   Vec3 previousPos_{0.0f};

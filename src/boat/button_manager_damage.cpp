@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "boat/helm_texts.h"
 #include "boat/message_colours.h"
 #include "dock/office.h"
 #include "maps/map.h"
@@ -11,11 +12,6 @@
 namespace ballast {
 
 namespace {
-constexpr const char* kBoatLost[5] = {"The submarine has been destroyed!", "Лодка уничтожена!",
-                                      "O submarino foi destruído!", "Il sottomarino è stato distrutto!",
-                                      "Le sous-marin a été détruit!"};
-constexpr const char* kBadlyDamaged[5] = {"The hull is badly damaged!", "Прочный корпус сильно поврежден!",
-                                          "Grande dano!", "Grande danno!", "De grands dégâts!"};
 // The wreck sinks toward this height, 70 below the surface, with this drag.
 constexpr float kWreckHeight = 400, kWreckDrag = 1.5f;
 // The crew's efficiency change when the boat is lost.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "platform/particle_system.h"
 #include "platform/rigidbody.h"
@@ -28,24 +29,20 @@ void ButtonManager::getPlayer() {
   torpedo2 = nullptr;
   Ref<GameObject>* const collars[] = {&torpedoDg1, &torpedoDg2, &torpedoDg3, &torpedoDg4};
   for (Ref<GameObject>* d : collars) *d = nullptr;
-  switch (Menu::numBoat) {
-    case 2:
-    case 5:
+  switch (boatClassParams(Menu::numBoat).launchers) {
+    case Launchers::twoTubes:
       torpedo1 = s.find("player/Torpedo");
       torpedo2 = s.find("player/Torpedo2");
       break;
-    case 3:
+    case Launchers::dropCollars:
       for (int i = 0; i < 4; ++i) *collars[i] = s.find("player/TorpedoDg" + std::to_string(i + 1));
       create1();
       create2();
       create3();
       create4();
       break;
-    case 1:
-    case 4:
+    case Launchers::oneTube:
       torpedo1 = s.find("player/Torpedo");
-      break;
-    default:
       break;
   }
   gunPoint = s.find("player/playerGun/vilka/stvol/gunPoint");

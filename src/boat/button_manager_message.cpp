@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "boat/helm_texts.h"
 #include "boat/message_colours.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
@@ -6,18 +7,9 @@
 
 namespace ballast {
 
-namespace {
-constexpr const char* kAground[5] = {"Captain, we're running aground.", "Капитан, мы сели на мель.",
-                                     "Capitão, estamos encalhados.", "Capitano, ci stiamo arenando.",
-                                     "Capitaine, nous nous échouons."};
-constexpr const char* kBatteryDead[5] = {"Captain, the battery is dead.", "Капитан, аккумулятор разряжен.",
-                                         "Capitão, a bateria acabou.", "Capitano, la batteria è scarica.",
-                                         "Capitaine, la batterie est morte."};
-}  // namespace
-
-void ButtonManager::announce(const char* const (&texts)[5], Color32 color) {
+void ButtonManager::announce(const Text5& text, Color32 color) {
   textColor = color;
-  if (Menu::lng >= 0 && Menu::lng <= 4) message = texts[Menu::lng];
+  if (const char* t = text.in(Menu::lng)) message = t;
   showTextScreen();
 }
 

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "boat/button_manager.h"
+#include "boat/helm_texts.h"
 #include "boat/message_colours.h"
+#include "boat/telegraph_orders.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "platform/world_math.h"
@@ -9,47 +11,42 @@
 
 namespace ballast {
 
-namespace {
-// "Full speed ahead!" in the five languages.
-constexpr const char* kFullAhead[5] = {"Full speed ahead!", "Полный вперед!", "Velocidade máxima a frente!",
-                                       "Avanti tutta!", "Pleine vitesse!"};
-}  // namespace
-
-void ButtonManager::telegraphOrder(float order, float dial, float drain) {
-  forceMotorCurrent = order;
-  degrisTelegraph = dial;
-  kAkom = drain;
+void ButtonManager::telegraphOrder(int step) {
+  const TelegraphOrder& o = kTelegraphOrders[static_cast<size_t>(step)];
+  forceMotorCurrent = o.engine;
+  degrisTelegraph = o.dial;
+  kAkom = o.drain;
   permisionSturval = true;
 }
 
 void ButtonManager::slow() {
   if (ElectricLvl == 0) return akomZero();
-  telegraphOrder(0.25f, -35, 0.3f);
+  telegraphOrder(kSlowStep);
 }
 
 void ButtonManager::half() {
   if (ElectricLvl == 0) return akomZero();
-  telegraphOrder(0.5f, -75, 0.5f);
+  telegraphOrder(kHalfStep);
 }
 
 void ButtonManager::full() {
   if (ElectricLvl == 0) return akomZero();
   if (forceMotorCurrent == 1) return;
   announce(kFullAhead, kOrderWhite);
-  telegraphOrder(1, -120, 1);
+  telegraphOrder(kFullStep);
 }
 
 void ButtonManager::halfAstern() {
   if (ElectricLvl == 0) return akomZero();
-  telegraphOrder(-0.35f, 46, 0.4f);
+  telegraphOrder(kHalfAsternStep);
 }
 
 void ButtonManager::fullAstern() {
   if (ElectricLvl == 0) return akomZero();
-  telegraphOrder(-0.75f, 107, 0.8f);
+  telegraphOrder(kFullAsternStep);
 }
 
-void ButtonManager::stopMove() { telegraphOrder(0, 0, 0.01f); }
+void ButtonManager::stopMove() { telegraphOrder(kStopStep); }
 
 void ButtonManager::animateTelegraph() {
   GameObject* dial = Telegraph.get();

@@ -1,9 +1,9 @@
 #include "boat/keyboard_helm.h"
 
-#include <array>
 #include <cmath>
 
 #include "boat/button_manager.h"
+#include "boat/telegraph_orders.h"
 #include "maps/cam_move.h"
 #include "platform/keys.h"
 #include "platform/registry.h"
@@ -14,34 +14,23 @@
 namespace ballast {
 
 namespace {
-// The telegraph's orders from full astern to full ahead, with the engine order each sets.
-struct Order {
-  float engine;
-  const char* operation;
-};
-constexpr std::array<Order, 6> kLadder{{{-0.75f, "fullAstern"},
-                                       {-0.35f, "halfAstern"},
-                                       {0, "stopMove"},
-                                       {0.25f, "slow"},
-                                       {0.5f, "half"},
-                                       {1, "full"}}};
 // One press of a course key turns the ordered course this much, degrees.
 constexpr float kCourseStep = 10;
 // Holding a view key turns the view this many degrees per second and raises it this many units per second.
 constexpr float kViewTurnRate = 60, kViewRaiseRate = 1;
 
 int ladderIndex() {
-  for (size_t i = 0; i < kLadder.size(); ++i)
-    if (std::fabs(kLadder[i].engine - ButtonManager::forceMotorCurrent) < 1e-4f) return static_cast<int>(i);
-  return 2;
+  for (size_t i = 0; i < kTelegraphOrders.size(); ++i)
+    if (std::fabs(kTelegraphOrders[i].engine - ButtonManager::forceMotorCurrent) < 1e-4f) return static_cast<int>(i);
+  return kStopStep;
 }
 }  // namespace
 
 void KeyboardHelm::stepTelegraph(int steps) {
   ButtonManager* helm = controller<ButtonManager>(scene());
   if (!helm) return;
-  const int to = std::clamp(ladderIndex() + steps, 0, static_cast<int>(kLadder.size()) - 1);
-  Registry::instance().call(*helm, kLadder[static_cast<size_t>(to)].operation);
+  const int to = std::clamp(ladderIndex() + steps, 0, static_cast<int>(kTelegraphOrders.size()) - 1);
+  Registry::instance().call(*helm, kTelegraphOrders[static_cast<size_t>(to)].operation);
 }
 
 void KeyboardHelm::turnCourse(float degrees) {
@@ -60,13 +49,13 @@ void KeyboardHelm::update(float dt) {
   for (int key : in.keysDown) {
     if (key >= '1' && key <= '6') {
       ButtonManager* helm = controller<ButtonManager>(scene());
-      if (helm) Registry::instance().call(*helm, kLadder[static_cast<size_t>(key - '1')].operation);
+      if (helm) Registry::instance().call(*helm, kTelegraphOrders[static_cast<size_t>(key - '1')].operation);
     } else if (key == 'w') {
       stepTelegraph(1);
     } else if (key == 's') {
       stepTelegraph(-1);
     } else if (key == 'x') {
-      stepTelegraph(2 - ladderIndex());
+      stepTelegraph(kStopStep - ladderIndex());
     } else if (key == 'a') {
       turnCourse(-kCourseStep);
     } else if (key == 'd') {

@@ -24,11 +24,16 @@ struct RosterEntry {
 
 const std::array<RosterEntry, 5>& roster() {
   static const std::array<RosterEntry, 5> table{{
-      {&Office::sudakPref, 0.65f, -1.55f, "8.5", "3", "1907", 1500, -720},
-      {&Office::minogaPref, 0.55f, -0.48f, "10.5", "4", "1908", 1800, -360},
-      {&Office::kasatkaPref, 0.55f, -0.58f, "8.5", "4", "1904", 1800, 0},
-      {&Office::karasPref, 0.55f, -2, "10", "6", "1905", 2300, 360},
-      {&Office::agPref, 0.73f, -2, "13", "8", "1916", 2600, 718},
+      {.templ = &Office::sudakPref, .quayY = 0.65f, .quayZ = -1.55f, .speed = "8.5", .torpedoes = "3",
+       .launch = "1907", .mass = 1500, .frame = -720},
+      {.templ = &Office::minogaPref, .quayY = 0.55f, .quayZ = -0.48f, .speed = "10.5", .torpedoes = "4",
+       .launch = "1908", .mass = 1800, .frame = -360},
+      {.templ = &Office::kasatkaPref, .quayY = 0.55f, .quayZ = -0.58f, .speed = "8.5", .torpedoes = "4",
+       .launch = "1904", .mass = 1800, .frame = 0},
+      {.templ = &Office::karasPref, .quayY = 0.55f, .quayZ = -2, .speed = "10", .torpedoes = "6",
+       .launch = "1905", .mass = 2300, .frame = 360},
+      {.templ = &Office::agPref, .quayY = 0.73f, .quayZ = -2, .speed = "13", .torpedoes = "8",
+       .launch = "1916", .mass = 2600, .frame = 718},
   }};
   return table;
 }

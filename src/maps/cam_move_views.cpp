@@ -1,3 +1,4 @@
+#include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
@@ -11,8 +12,6 @@
 namespace ballast {
 
 namespace {
-// The all-around camera's distance behind the rig for boat classes 1..5.
-constexpr float kBehindRig[5] = {-2.5f, -2.8f, -3, -3.7f, -4.7f};
 // The all-around camera looks down this much, degrees.
 constexpr float kLookDown = 20.57f;
 // Field of view of the gun sight.
@@ -41,8 +40,7 @@ void CamMove::camX2() {
     deltaCamDwn = deltaCamDwnSea;
     realUp = deltaCamUp + ButtonManager::highWater;
   }
-  if (Menu::numBoat >= 1 && Menu::numBoat <= 5)
-    transform().setLocalPosition(Vec3(0, 1, kBehindRig[Menu::numBoat - 1]));
+  transform().setLocalPosition(Vec3(0, 1, boatClassParams(Menu::numBoat).behindRig));
   transform().setLocalEulerAngles(Vec3(kLookDown, 0, 0));
 }
 

@@ -21,7 +21,8 @@
 #define BALLAST_DECLARE_FIELDS(LIST) LIST(BALLAST_FIELD_DECLARE)
 
 #define BALLAST_FIELD_REGISTER_shared(name) fieldRegistry_.addStatic(fieldClass_, #name, &FieldOwner_::name);
-#define BALLAST_FIELD_REGISTER_own(name) fieldRegistry_.addField<FieldOwner_>(fieldClass_, #name, &FieldOwner_::name);
+#define BALLAST_FIELD_REGISTER_own(name) \
+  fieldRegistry_.addField<FieldOwner_, decltype(FieldOwner_::name)>(fieldClass_, #name, &FieldOwner_::name);
 #define BALLAST_FIELD_REGISTER(scope, Type, name, ...) BALLAST_FIELD_REGISTER_##scope(name)
 // Registers the fields of a list under the registry name of a class of type Cls.
 #define BALLAST_REGISTER_FIELDS_AS(r, Cls, clsName, LIST) \
