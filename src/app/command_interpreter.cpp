@@ -40,6 +40,7 @@ const std::vector<CommandInterpreter::Command>& CommandInterpreter::commands() {
       {"drag", "PATH DX DY", 3, 3, true, &C::drag},
       {"touch", "X Y", 2, 2, true, &C::touch},
       {"contact", "PATH TAG [NAME]", 2, 3, true, &C::contact},
+      {"key", "NAME", 1, 1, true, &C::key},
       {"pref", "KEY", 1, 1, false, &C::pref},
       {"spawn", "TEMPLATE X Y Z YAW", 5, 5, true, &C::spawn},
       {"expect", "Class.field OP VALUE [TOL] | pref KEY OP VALUE | pref KEY exists|missing | exists PATH | "

@@ -65,6 +65,7 @@ class CommandInterpreter {
   CommandResult contact(Args a);
   CommandResult pref(Args a);
   CommandResult spawn(Args a);
+  CommandResult key(Args a);
   CommandResult screenshot(Args a);
   CommandResult help(Args a);
   // expect and its forms (expect_commands.cpp).

@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "platform/backend.h"
+#include "platform/environment.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "scene/build_scene.h"
@@ -52,7 +53,17 @@ bool GameSession::frame(float dt) {
     return false;
   }
   if (inputFilter_) inputFilter_(*scene_);
+  InputState& in = scene_->input();
+  for (int key : pressedKeys_) {
+    in.keysDown.push_back(key);
+    in.keysHeld.push_back(key);
+  }
   scene_->frame(dt);
+  for (int key : pressedKeys_) {
+    std::erase(in.keysDown, key);
+    std::erase(in.keysHeld, key);
+  }
+  pressedKeys_.clear();
   backend_.present(*scene_);
   if (betweenFrames_) betweenFrames_();
   return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/prefs_store.h"
 
@@ -57,6 +58,8 @@ class GameSession {
   void setInputFilter(std::function<void(Scene&)> filter) { inputFilter_ = std::move(filter); }
   // Runs after each frame is shown, outside the scene's own work (the console's commands).
   void setBetweenFrames(std::function<void()> work) { betweenFrames_ = std::move(work); }
+  // Presses a key for the next frame only, as a player's quick press would.
+  void pressKey(int code) { pressedKeys_.push_back(code); }
   // Whether the player closed the game (the window) during a frame.
   bool closed() const { return closed_; }
 
@@ -68,6 +71,7 @@ class GameSession {
   bool closed_ = false;
   std::function<void(Scene&)> inputFilter_;
   std::function<void()> betweenFrames_;
+  std::vector<int> pressedKeys_;
 };
 
 }  // namespace ballast

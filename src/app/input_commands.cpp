@@ -1,8 +1,14 @@
 #include "app/command_interpreter.h"
+
+#include <cctype>
+#include <optional>
+
 #include "app/command_words.h"
 #include "app/game_session.h"
 #include "app/script_names.h"
 #include "app/script_pointer.h"
+#include "platform/field_text.h"
+#include "platform/keys.h"
 #include "platform/scene.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
@@ -14,6 +20,25 @@ namespace {
 constexpr int kDragSteps = 10;
 // The hidden holder of the bodies that `contact` pretends touched something.
 constexpr std::string_view kContactHolder = "ScriptContacts";
+
+// The key code of a key's script name: a letter or digit as itself, the others by name.
+std::optional<int> keyCode(std::string_view name) {
+  if (name.size() == 1) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c;
+  }
+  static constexpr std::pair<std::string_view, int> kNamed[] = {
+      {"up", keys::kUp},         {"down", keys::kDown},         {"left", keys::kLeft},     {"right", keys::kRight},
+      {"space", keys::kSpace},   {"enter", keys::kEnter},       {"escape", keys::kEscape}, {"tab", keys::kTab},
+      {"backquote", '`'},        {"pageup", keys::kPageUp},     {"pagedown", keys::kPageDown}};
+  for (const auto& [n, code] : kNamed)
+    if (n == name) return code;
+  if (name.size() >= 2 && (name[0] == 'f' || name[0] == 'F')) {
+    const std::optional<int> n = parseInt(name.substr(1));
+    if (n && *n >= 1 && *n <= 12) return keys::kF1 + *n - 1;
+  }
+  return std::nullopt;
+}
 
 GameObject& contactBody(Scene& scene, std::string_view tag, std::string_view name) {
   Transform* holder = scene.root().transform().find(kContactHolder);
@@ -48,6 +73,16 @@ CommandResult CommandInterpreter::pointerOnWidget(std::string_view path, bool do
   if (!widgetCentre(path, at, error)) return CommandResult::error(error);
   if (down) scriptPointerDown(session_.scene(), at);
   if (up) scriptPointerUp(session_.scene(), at);
+  return CommandResult::ok();
+}
+
+CommandResult CommandInterpreter::key(Args a) {
+  const std::optional<int> code = keyCode(a[0]);
+  if (!code)
+    return CommandResult::error("key takes a letter, a digit, up, down, left, right, space, enter, escape, tab, "
+                                "backquote, pageup, pagedown or f1..f12, not " + std::string(a[0]));
+  session_.pressKey(*code);
+  if (!oneFrame()) return CommandResult::error("the game was closed");
   return CommandResult::ok();
 }
 

@@ -196,9 +196,11 @@ class ButtonManager : public ComponentOf<ButtonManager> {
 
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_FIELDS)
 
-  // Boat physics, called from the step work.
+  // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
+  // Turns the boat toward the ordered course, harder with more way on.
   void turnBoat();
+  // Keeps the boat level and at its ordered height.
   void stabSheep();
   // Takes up the boat "player" and its parts.
   void getPlayer();
@@ -210,21 +212,30 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void halfAstern();
   void fullAstern();
   void stopMove();
-  // Speed panel drag.
+  // Slides the speed panel open or shut with the finger.
   void dragSpeed();
-  // Helm panels.
+  // Shows or hides the helm's panels (telegraph, course ring, exit and scuttle buttons).
   void OnButtonMove();
   void OffButtonMove();
+  // Shows the three strength bars.
   void onLive();
+  // Hides or shows the area that turns the view when dragged.
   void offImage();
   void onImage();
+  // Hides the global-map button.
   void offButtonMap();
-  // Course ring.
+  // A touch on the compass ring orders the course of the touched direction.
   void moveTank();
+  // Points the turning target at the ordered course.
   void returnAngle();
+  // Swings the course marker round the ring toward the ordered course.
   void roundPoint();
+  // Lets go of the marker once the finger has left the ring.
   void outRound();
+  // The ordered course back to north and the boat without way, as for a new boat.
   void zeroPoint();
+  // Sets the ring's marker from angleMap: after the global map (from the boat's heading), in port, on the
+  // tactical map, and the marker alone.
   void setAngleMap();
   void setAngleMapOffice();
   void setAngleMapTactic();

@@ -119,29 +119,47 @@ class CamMove : public ComponentOf<CamMove> {
 
   BALLAST_DECLARE_FIELDS(CAM_MOVE_FIELDS)
 
+  // Takes up the boat and its camera points, or has the dock make a boat when there is none yet.
   void searcPlayer();
+  // Hangs the camera back on the rig that circles the boat.
   void aroundCam();
+  // The all-around view: the camera behind and above the boat, at the class's distance.
   void camX2();
+  // The conning-tower view: the camera on the tower's own point.
   void camX_rubka();
+  // The deck-gun view: the camera on the gun's sight, aimed by touch.
   void camX_gun();
+  // The machine-gun view: the barrel raised into sight and the camera on its sight.
   void camMashGun();
+  // Lowers the machine-gun barrel back to its mount.
   void returnGun();
+  // Aims the deck gun by the pointer's movement.
   void rotateGun();
+  // Turns the all-around view with the pointer, and raises or lowers it (the tower view within its limits).
   void rotateCam();
+  // Both guns back to their zero aim.
   void resetAngle();
+  // Fields of view at once: the all-around view's, the periscope's wide and narrow, the gun sight's.
   void setStandart();
   void setPeriscope();
   void setPeriscopeMin();
   void setGun();
+  // Zooms the periscope out to its wide or in to its narrow field over time.
   void setFar();
   void setNear();
+  // Switches between the surface and the underwater look as the camera crosses the water.
   void onOffDeptObj();
+  // The surface look and no snow, whatever the camera's height.
   void offDeepWater();
+  // The animated sea surface, or the flat one that stands in for it on the maps.
   void waterOn();
   void waterOff();
+  // The camera's collider, which lifts the view off the terrain, on or off.
   void onCollaider();
   void offCollaider();
+  // Looks for the boat again after the rig's delay.
   void resetTime();
+  // Hides the gun views' panel.
   void downPanelGun();
 
   // Names the fields and operations of this class.

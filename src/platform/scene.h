@@ -33,6 +33,8 @@ class Scene {
   GameObject& createTemplate(std::string name);
   // A template by name, or null.
   GameObject* findTemplate(std::string_view name) const;
+  // Every template, in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& templates() const { return templates_; }
   // A copy "<name>(Clone)" of a template or object at a world placement, optionally under a parent.
   GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
   // A copy "<name>(Clone)" under a parent, keeping the original's local placement.

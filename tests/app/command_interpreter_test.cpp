@@ -261,6 +261,17 @@ TEST(CommandInterpreter, SpawnRestartAndSeed) {
   EXPECT_EQ(probeAt(run, "scrObj").firstDraw, drawAtBuild);
 }
 
+TEST(CommandInterpreter, UnbuiltOperationsSaySoAndGoOn) {
+  ProbeSession run;
+  const CommandResult pending = run("call Probe.unbuilt");
+  EXPECT_EQ(pending.status, Status::ok);
+  EXPECT_EQ(pending.output, "pending: Probe.unbuilt");
+  const CommandResult built = run("call Probe.roll");
+  EXPECT_EQ(built.status, Status::ok);
+  EXPECT_EQ(built.output, "");
+  EXPECT_EQ(run("key nosuchkey").status, Status::error);
+}
+
 TEST(CommandInterpreter, CommentsAndBlankLinesDoNothing) {
   ProbeSession run;
   for (const char* line : {"", "   ", "# set Probe.count 3", "#set Probe.count 3", "set Probe.count 4 # four"})

@@ -9,13 +9,6 @@
 
 namespace ballast::testing {
 
-int Probe::count = 0;
-float Probe::level = 0.25f;
-std::string Probe::label = "start";
-Vec3 Probe::point{0.0f};
-int Probe::rolled = 0;
-Ref<GameObject> Probe::target;
-
 void Probe::awake() {
   bootValue = scene().prefs().getInt("boot");
   firstDraw = scene().random().range(0, 1000000);
@@ -36,6 +29,8 @@ void Probe::onContact(const ContactInfo& c) {
 void Probe::announce() { scene().noteMessage("Smoke on the horizon."); }
 
 void Probe::roll() { rolled = scene().random().range(0, 1000000); }
+
+BALLAST_PENDING_OPERATIONS(Probe, unbuilt)
 
 namespace {
 // Registered only so its missing host can be asked for.
@@ -60,24 +55,9 @@ void registerProbe() {
   if (done) return;
   done = true;
   Registry& r = Registry::instance();
-  r.addStatic("Probe", "count", &Probe::count);
-  r.addStatic("Probe", "level", &Probe::level);
-  r.addStatic("Probe", "label", &Probe::label);
-  r.addStatic("Probe", "point", &Probe::point);
-  r.addStatic("Probe", "rolled", &Probe::rolled);
-  r.addStaticRef("Probe", "target", &Probe::target);
-  r.addField("Probe", "hits", &Probe::hits);
-  r.addField("Probe", "speed", &Probe::speed);
-  r.addField("Probe", "armed", &Probe::armed);
-  r.addField("Probe", "tint", &Probe::tint);
-  r.addField("Probe", "lastTag", &Probe::lastTag);
-  r.addField("Probe", "lastName", &Probe::lastName);
-  r.addField("Probe", "bootValue", &Probe::bootValue);
-  r.addField("Probe", "firstDraw", &Probe::firstDraw);
-  r.addField("Probe", "partner", &Probe::partner);
-  r.addOperation("Probe", "clicked", &Probe::clicked);
-  r.addOperation("Probe", "announce", &Probe::announce);
-  r.addOperation("Probe", "roll", &Probe::roll);
+  BALLAST_REGISTER_FIELDS(r, Probe, PROBE_FIELDS);
+  BALLAST_REGISTER_OPERATIONS(r, Probe, clicked, announce, roll);
+  BALLAST_REGISTER_PENDING(r, Probe);
   r.setHost("Stray", "nowhere");
   r.addField("Stray", "value", &Stray::value);
   r.addOperation("Stray", "poke", &Stray::poke);

@@ -9,10 +9,31 @@
 #include "app/scratch_dir.h"
 #include "platform/color.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/object_ref.h"
 
 namespace ballast::testing {
+
+// The probe's fields, declared the way the game's controllers declare theirs.
+#define PROBE_FIELDS(X)                    \
+  X(shared, int, count, 0)                 \
+  X(shared, float, level, 0.25f)           \
+  X(shared, std::string, label, "start")   \
+  X(shared, Vec3, point, 0.0f)             \
+  X(shared, int, rolled, 0)                \
+  X(shared, Ref<GameObject>, target)       \
+  X(own, int, hits, 0)                     \
+  X(own, float, speed, 1.5f)               \
+  X(own, bool, armed, false)               \
+  X(own, Color32, tint, 10, 20, 30, 40)    \
+  X(own, std::string, lastTag)             \
+  X(own, std::string, lastName)            \
+  /* the store's "boot" when the scene was built */ \
+  X(own, int, bootValue, 0)                \
+  /* the first gameplay draw after the scene was built */ \
+  X(own, int, firstDraw, 0)                \
+  X(own, Ref<GameObject>, partner)
 
 // A small registered controller for runner tests: class-wide and instance fields, operations, hooks.
 class Probe : public ComponentOf<Probe> {
@@ -22,27 +43,14 @@ class Probe : public ComponentOf<Probe> {
   void update(float) override;
   void onContact(const ContactInfo& c) override;
 
-  static int count;
-  static float level;
-  static std::string label;
-  static Vec3 point;
-  static int rolled;
-  static Ref<GameObject> target;
-
-  int hits = 0;
-  float speed = 1.5f;
-  bool armed = false;
-  Color32 tint{10, 20, 30, 40};
-  std::string lastTag;
-  std::string lastName;
-  int bootValue = 0;  // the store's "boot" when the scene was built
-  int firstDraw = 0;  // the first gameplay draw after the scene was built
-  Ref<GameObject> partner;
+  BALLAST_DECLARE_FIELDS(PROBE_FIELDS)
   std::vector<std::string> touchPhases;  // what each frame saw of touch 0
 
   void clicked() { ++hits; }
   void announce();
   void roll();
+  // Not built yet: the runner says so when it is called.
+  void unbuilt();
 };
 
 // Registers Probe and a class whose host object does not exist ("Stray" on "nowhere"); once.
