@@ -1,6 +1,7 @@
 #include "boat/button_manager.h"
 
 #include "platform/rigidbody.h"
+#include "platform/ui/widgets.h"
 
 namespace ballast {
 
@@ -8,16 +9,17 @@ namespace ballast {
 BALLAST_PENDING_OPERATIONS(ButtonManager,
                            periscopeButton, sledWiew, pulemet, firePeregrev, explosiveShell, create1, create2,
                            create3, create4, fireDzg_1, fireDzg_2, fireDzg_3, fireDzg_4, returnGreen, startPosDg,
-                           viewAlive, cleanerText, noTonnag, eventAdd, aroundButton, buttonDestroy)
+                           cleanerText, noTonnag, eventAdd, aroundButton, buttonDestroy)
 
 void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_DAMAGE_FIELDS);
   BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
                               move, turnBoat, stabSheep, getPlayer, slow, half, full, halfAstern, fullAstern,
                               stopMove, dragSpeed, OnButtonMove, OffButtonMove, onLive, offImage, onImage,
                               offButtonMap, moveTank, returnAngle, roundPoint, outRound, zeroPoint, setAngleMap,
                               setAngleMapOffice, setAngleMapTactic, setPointCom, showTextScreen, OffTextScreen, mel,
-                              akomZero, sizeHealt, aliveDeath);
+                              akomZero, sizeHealt, viewAlive, aliveDeath);
   BALLAST_REGISTER_PENDING(r, ButtonManager);
 }
 

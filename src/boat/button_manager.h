@@ -10,8 +10,10 @@
 namespace ballast {
 
 class Registry;
+class Image;
 class Rigidbody;
 class Transform;
+class Widget;
 struct Text5;
 
 // The own boat's fields: class-wide state shared by the whole game, then the helm's own.
@@ -187,6 +189,30 @@ struct Text5;
   X(own, float, timeLiveText, 3.5f)
 
 
+// The own boat's strengths: repair rates and the three bars (hull, helm, engine) with their backgrounds.
+#define BUTTON_MANAGER_DAMAGE_FIELDS(X)   \
+  X(own, float, repairHealt, 6)           \
+  X(own, float, repairHelm, 6)            \
+  X(own, float, repairMotor, 6)           \
+  X(own, Ref<Image>, healtGreen)          \
+  X(own, Ref<Widget>, sizeEffect)         \
+  X(own, Ref<GameObject>, fonHealt)       \
+  X(own, Ref<Widget>, fonHealtRect)       \
+  X(own, float, sizeX, 0)                 \
+  X(own, float, sizeY, 0)                 \
+  X(own, Ref<Image>, helmGreen)           \
+  X(own, Ref<Widget>, HelmsizeEffect)     \
+  X(own, Ref<GameObject>, fonHelm)        \
+  X(own, Ref<Widget>, fonHelmtRect)       \
+  X(own, float, sizeXHelm, 0)             \
+  X(own, float, sizeYHelm, 0)             \
+  X(own, Ref<Image>, motorGreen)          \
+  X(own, Ref<Widget>, MotorsizeEffect)    \
+  X(own, Ref<GameObject>, fonMotor)       \
+  X(own, Ref<Widget>, fonMotortRect)      \
+  X(own, float, sizeXMotor, 0)            \
+  X(own, float, sizeYMotor, 0)
+
 // The own boat: its shared state, helm, propulsion, trim, instruments and the controls that drive them.
 class ButtonManager : public ComponentOf<ButtonManager> {
  public:
@@ -195,6 +221,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void fixedUpdate(float h) override;
 
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DAMAGE_FIELDS)
 
   // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
@@ -263,6 +290,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void fireDzg_4();
   void returnGreen();
   void startPosDg();
+  // Redraws the three strength bars: width by the share left, green, yellow below 65 %, red below 20 %.
   void viewAlive();
   // Applies demageBoat as one hit spread over hull, helm and engine; handles the loss of the boat.
   void sizeHealt();
@@ -287,6 +315,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void announce(const Text5& text, Color32 color);
   void setHelmPanels(bool shown);
   void loseBoat();
+  void repair();
+  void takeBarSizes();
   Vec3 previousPos_{0.0f};
 };
 

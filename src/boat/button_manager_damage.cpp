@@ -1,4 +1,7 @@
 #include "boat/button_manager.h"
+
+#include <algorithm>
+
 #include "boat/helm_texts.h"
 #include "boat/message_colours.h"
 #include "dock/office.h"
@@ -6,6 +9,7 @@
 #include "maps/tactik_map.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "platform/ui/widgets.h"
 #include "game/controllers.h"
 #include "shell/menu.h"
 
@@ -20,7 +24,50 @@ constexpr float kLossEffect = -40;
 constexpr float kReturnDelay = 10;
 // Below this hull percentage every hit warns.
 constexpr float kBadHull = 10;
+// Bar colours by the share of strength left.
+constexpr Color32 kBarRed{248, 29, 0, 200}, kBarYellow{248, 248, 0, 200}, kBarGreen{0, 248, 156, 200};
+constexpr float kRedBelow = 20, kYellowBelow = 65;
+
+// Draws one bar at p percent of its full width and returns p.
+float drawBar(float current, float maximum, const Ref<Image>& bar, const Ref<Widget>& rect, float width, float height) {
+  const float p = maximum != 0 ? current / maximum * 100 : 0;
+  if (Widget* w = rect.get()) w->sizeDelta = Vec2(width * p / 100, height);
+  if (Image* i = bar.get()) i->color = Color::from32(p < kRedBelow ? kBarRed : p < kYellowBelow ? kBarYellow : kBarGreen);
+  return p;
+}
+
+// Adds a repair, never beyond the strength's maximum.
+void mend(float& current, float maximum, float rate, float efficiency) {
+  current = std::min(maximum, current + rate * efficiency / 100);
+}
 }  // namespace
+
+void ButtonManager::takeBarSizes() {
+  if (Widget* w = fonHelmtRect.get()) {
+    sizeXHelm = w->sizeDelta.x;
+    sizeYHelm = w->sizeDelta.y;
+  }
+  if (Widget* w = fonMotortRect.get()) {
+    sizeXMotor = w->sizeDelta.x;
+    sizeYMotor = w->sizeDelta.y;
+  }
+  if (Widget* w = fonHealtRect.get()) {
+    sizeX = w->sizeDelta.x;
+    sizeY = w->sizeDelta.y;
+  }
+}
+
+void ButtonManager::viewAlive() {
+  drawBar(curHelm, helm, helmGreen, HelmsizeEffect, sizeXHelm, sizeYHelm);
+  drawBar(curMotor, motor, motorGreen, MotorsizeEffect, sizeXMotor, sizeYMotor);
+  live = drawBar(curHealt, healt, healtGreen, sizeEffect, sizeX, sizeY);
+}
+
+void ButtonManager::repair() {
+  mend(curMotor, motor, repairMotor, Menu::effectStMashSodergatel);
+  mend(curHealt, healt, repairHealt, Menu::effectBoatsman);
+  mend(curHelm, helm, repairHelm, Menu::effectRulevoiKond);
+}
 
 void ButtonManager::sizeHealt() {
   const float d = demageBoat;

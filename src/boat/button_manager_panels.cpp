@@ -41,6 +41,7 @@ void ButtonManager::start() {
     p->setActive(false);
   }
   OnButtonMove();
+  takeBarSizes();
   ElectricLvl = 100;
   highWater = waterHigh;
   message.clear();

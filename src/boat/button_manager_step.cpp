@@ -79,7 +79,8 @@ void ButtonManager::slowCycle() {
   if (GameObject* b = buttonGlobalMap.get()) b->setActive(scene().findWithTag("Enemy") == nullptr);
   if (GameObject* p = pointBoat.get()) p->setActive(yPos < highWater - deepSprite);
   if (!Map::mapMode && !Office::dockMode) checkPorts();
-  // battery, repairs: completed with depth keeping and damage
+  // battery: completed with depth keeping
+  if (aliveBoat) repair();
   if (motor != 0) kMotor = curMotor / motor;
   if (helm != 0) kHelm = curHelm / helm;
   viewAlive();

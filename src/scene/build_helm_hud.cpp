@@ -96,10 +96,32 @@ void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
                                         "button_round", "Office", "buttonOffice", "⚓");
   parts.office->buttonPort->setActive(false);
   GameObject& bars = ui.image(*parts.canvas, "liveObj", kTopLeft, Vec2(480, -40), Vec2(360, 120), "", kClear);
+  // Hull, helm and engine from the top; each fill starts at its frame's left edge and shrinks toward it.
+  struct Bar {
+    const char* frame;
+    const char* fill;
+    Ref<GameObject> ButtonManager::*background;
+    Ref<Widget> ButtonManager::*backgroundRect;
+    Ref<Image> ButtonManager::*green;
+    Ref<Widget> ButtonManager::*rect;
+  };
+  constexpr Bar kBars[3] = {
+      {"fonHealt", "healtGreen", &ButtonManager::fonHealt, &ButtonManager::fonHealtRect, &ButtonManager::healtGreen,
+       &ButtonManager::sizeEffect},
+      {"fonHelm", "helmGreen", &ButtonManager::fonHelm, &ButtonManager::fonHelmtRect, &ButtonManager::helmGreen,
+       &ButtonManager::HelmsizeEffect},
+      {"fonMotor", "motorGreen", &ButtonManager::fonMotor, &ButtonManager::fonMotortRect, &ButtonManager::motorGreen,
+       &ButtonManager::MotorsizeEffect}};
   for (int i = 0; i < 3; ++i) {
-    GameObject& frame = ui.image(bars, "bar" + std::to_string(i), kTopLeft, Vec2(0, -40.0f * static_cast<float>(i)),
-                                 Vec2(360, 30), "bar_frame");
-    ui.image(frame, "fill", Vec2(0, 0.5f), Vec2(0.0f), Vec2(360, 30), "bar_fill", Color{0.1f, 0.8f, 0.2f, 1});
+    const Bar& b = kBars[i];
+    GameObject& frame = ui.image(bars, b.frame, kTopLeft, Vec2(0, -40.0f * static_cast<float>(i)), Vec2(360, 30),
+                                 "bar_frame");
+    GameObject& fill = ui.image(frame, b.fill, Vec2(0, 0.5f), Vec2(0.0f), Vec2(360, 30), "bar_fill",
+                                Color{0.1f, 0.8f, 0.2f, 1});
+    helm.*b.background = &frame;
+    helm.*b.backgroundRect = frame.get<Widget>();
+    helm.*b.green = fill.get<Image>();
+    helm.*b.rect = fill.get<Widget>();
   }
   helm.liveObj = &bars;
   GameObject& message = ui.text(*parts.canvas, "owerText", kTop, Vec2(0, -60), Vec2(1400, 80), "", 48);
