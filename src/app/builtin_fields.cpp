@@ -93,6 +93,11 @@ std::optional<Slot> widgetSlot(Scene& scene, GameObject& o, std::string_view fie
     if (!image) return missingPart(o, "Image", error);
     return fieldSlot(FieldRef{&image->color});
   }
+  if (field == "value") {
+    Slider* s = o.get<Slider>();
+    if (!s) return missingPart(o, "Slider", error);
+    return fieldSlot(FieldRef{&s->value});
+  }
   if (field == "x" || field == "y") {
     Widget* w = o.get<Widget>();
     if (!w) return missingPart(o, "Widget", error);
@@ -106,7 +111,7 @@ std::optional<Slot> widgetSlot(Scene& scene, GameObject& o, std::string_view fie
     UiSystem* ui = &scene.ui();
     return numberSlot([ui, &o, axis] { return ui->rectOf(o).size[axis]; });
   }
-  return unknownField("Widget", field, "text, active, interactable, color, x, y, width, height", error);
+  return unknownField("Widget", field, "text, active, interactable, color, value, x, y, width, height", error);
 }
 }  // namespace
 

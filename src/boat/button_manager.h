@@ -300,6 +300,10 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void noTonnag();
   void eventAdd();
   void aroundButton();
+  // The conning-tower view (surfaced only), the machine-gun view and the deck-gun view.
+  void rubkaWiew();
+  void mashGunButton();
+  void parentGun();
   void buttonDestroy();
 
   // Names the fields and operations of this class.

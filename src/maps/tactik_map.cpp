@@ -1,14 +1,16 @@
 #include "maps/tactik_map.h"
 
-namespace ballast {
+#include "platform/camera.h"
+#include "platform/line_renderer.h"
+#include "platform/transform.h"
+#include "platform/ui/widgets.h"
 
-// The tactical map builds on these; until it lands the calls change nothing.
-BALLAST_PENDING_OPERATIONS(TactikMap,
-                           resetWay, buttonTacticOff, tacCamOff)
+namespace ballast {
 
 void TactikMap::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, TactikMap, TACTIK_MAP_FIELDS);
-  BALLAST_REGISTER_PENDING(r, TactikMap);
+  BALLAST_REGISTER_OPERATIONS(r, TactikMap, buttonTacticOn, buttonTacticOff, tapPoint, moveMap, zoomCam, centerCam,
+                              wayButtonOn, changeTimeSlider, setSlaider, resetWay, resetCurve, setDirect, tacCamOff);
 }
 
 }  // namespace ballast

@@ -34,6 +34,7 @@ bool buildScene(Scene& scene, std::string& error) {
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
+  buildTacticMap(scene, parts, ui);
   buildMenuScreen(parts, ui);
   buildBoatTemplates(scene, parts);
   scene.endLoad();

@@ -33,6 +33,8 @@ void buildCanvas(Scene& scene, SceneParts& parts);
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The tactical map: its top-view camera, route and bearing lines, boat marker template and controls.
+void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 

@@ -57,6 +57,14 @@ void WidgetFactory::onPointer(GameObject& widget, GameObject& target, const std:
   if (!drag.empty()) pe.onDrag = Binding{&target, cls, drag};
 }
 
+GameObject& WidgetFactory::slider(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                  const std::string& cls, const std::string& operation) {
+  GameObject& o = image(parent, std::move(name), anchor, position, size, "bar_frame");
+  auto& s = o.add<Slider>();
+  s.onValueChanged = Binding{&controllers_, cls, operation};
+  return o;
+}
+
 GameObject& WidgetFactory::toggle(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                                   const std::string& cls, const std::string& operation, const std::string& label) {
   GameObject& o = image(parent, std::move(name), anchor, position, size, "button_rect");

@@ -27,6 +27,9 @@ class WidgetFactory {
   // Binds pointer down and drag on a widget to operations of a component on a target object.
   void onPointer(GameObject& widget, GameObject& target, const std::string& cls, const std::string& down,
                  const std::string& drag);
+  // A slider along its width that calls a controller's operation when its value changes.
+  GameObject& slider(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                     const std::string& cls, const std::string& operation);
   // An on/off switch that calls a controller's operation when it changes.
   GameObject& toggle(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                      const std::string& cls, const std::string& operation, const std::string& label);

@@ -118,6 +118,7 @@ void UiSystem::pointerMove(Vec2 screen) {
     const CanvasRect r = rectOf(*h);
     const float t = r.size.x > 0 ? (toCanvas(screen).x - r.min.x) / r.size.x : 0;
     s->value = s->minValue + (s->maxValue - s->minValue) * std::fmin(1.0f, std::fmax(0.0f, t));
+    if (s->wholeNumbers) s->value = std::round(s->value);
     fire(s->onValueChanged);
   }
   if (auto* pe = h->get<PointerEvents>()) fire(pe->onDrag);

@@ -81,6 +81,8 @@ class Slider : public ComponentOf<Slider> {
   void remapReferences(const ObjectMap& m) override { m.remapField(onValueChanged.target); }
   bool interactable = true;
   float value = 0, minValue = 0, maxValue = 1;
+  // The value moves in whole steps (a time scale of 1 to 10, not 4.37).
+  bool wholeNumbers = false;
   Binding onValueChanged;
 };
 

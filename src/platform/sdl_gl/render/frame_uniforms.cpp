@@ -38,7 +38,8 @@ FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, dou
   l.ambient = rgb(s.ambient) * skyLook(static_cast<int>(s.skybox)).ambient;
   l.fogColor = rgb(s.fogColor);
   l.fogDensity = s.fogDensity;
-  l.fogMode = !s.fog ? 0 : s.fogMode == FogMode::Exponential ? 1 : 2;
+  const bool fogged = s.fog && (!items.camera || items.camera->fog);
+  l.fogMode = !fogged ? 0 : s.fogMode == FogMode::Exponential ? 1 : 2;
   l.time = static_cast<float>(std::fmod(gameTime, kTimeWrap));
   return l;
 }
