@@ -35,7 +35,11 @@ bool buildScene(Scene& scene, std::string& error) {
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
   buildMenuScreen(parts, ui);
+  buildTaskLetter(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildAircraftTemplates(scene, parts);
+  // after every template family, so each encounter finds its template by name
+  wireEncounterTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
 }
