@@ -9,9 +9,10 @@ namespace ballast {
 
 namespace {
 const Vec2 kCentre(0.5f, 0.5f), kTopRight(1, 1), kBottomRight(1, 0), kTopLeft(0, 1);
-// The letter: a sheet of paper in the middle of the screen, typed in dark ink.
+// The letter: a sheet of paper in a brass frame in the middle of the screen, typed in dark ink.
 const Vec2 kSheetSize(1200, 600), kTextInset(70, 60);
-constexpr Color kPaper{0.93f, 0.89f, 0.78f, 0.97f};
+constexpr float kFrame = 26;
+constexpr Color kPaper{0.93f, 0.89f, 0.78f, 1};
 constexpr Color kInk{0.12f, 0.1f, 0.09f, 1};
 constexpr float kLetterFont = 44;
 // The task area's mark on the chart: a translucent red disc the size of the area.
@@ -21,7 +22,8 @@ constexpr Color kAreaColour{0.85f, 0.1f, 0.1f, 0.3f};
 
 void buildTaskLetter(SceneParts& parts, WidgetFactory& ui) {
   Scenario& scenario = *parts.scenario;
-  GameObject& sheet = ui.image(*parts.canvas, "panelTask", kCentre, Vec2(0.0f), kSheetSize, "", kPaper);
+  GameObject& sheet = ui.image(*parts.canvas, "panelTask", kCentre, Vec2(0.0f), kSheetSize, "panel");
+  ui.image(sheet, "paper", kCentre, Vec2(0.0f), kSheetSize - Vec2(2 * kFrame), "", kPaper);
   auto& typing = sheet.add<AudioSource>();
   typing.clip = "typing";
   typing.loop = true;
