@@ -9,6 +9,7 @@
 
 #include "encounter_fixture.h"
 #include "maps/map.h"
+#include "scene/scene_parts.h"
 
 namespace ballast {
 namespace {
@@ -217,6 +218,23 @@ TEST(ScenarioEncounters, WithoutTheFormationNothingIsMadeAndOneLineSaysSo) {
   EXPECT_NE(log.find("airRaf"), std::string::npos);
   for (const std::string& name : s.copies()) EXPECT_EQ(name, "gothaPref(Clone)");
   EXPECT_FALSE(s.copies().empty());
+}
+
+TEST(ScenarioEncounters, SceneAssemblyHandsOverTheTemplatesItFindsByNameAndLeavesTheRestAlone) {
+  Scene scene;
+  Scenario& scenario = scene.create("scrObj").add<Scenario>();
+  GameObject& cargo = scene.createTemplate("suh1Pref");
+  GameObject& formation = scene.createTemplate("ConvoiPref");
+  GameObject elsewhere("lay1Pref");
+  scenario.medicSheep = &elsewhere;  // wired by the template's own builder
+  SceneParts parts;
+  parts.scenario = &scenario;
+  wireEncounterTemplates(scene, parts);
+  EXPECT_EQ(scenario.suh1Sheep.get(), &cargo);
+  EXPECT_EQ(scenario.prefConvoi.get(), &formation);
+  EXPECT_EQ(scenario.medicSheep.get(), &elsewhere);
+  EXPECT_EQ(scenario.suh2Sheep.get(), nullptr);
+  EXPECT_EQ(scenario.esmin2.get(), nullptr);
 }
 
 }  // namespace
