@@ -4,7 +4,8 @@ namespace ballast {
 
 // The dock screens build on these; until they land the calls change nothing.
 BALLAST_PENDING_OPERATIONS(Office,
-                           buttonOffice, setRamka, setRamkaGun, buttonSetGun, skillCur, setScroll)
+                           buttonOffice, setRamka, setRamkaGun, buttonSetGun, skillCur, setScroll, picButton,
+                           clickSound)
 
 void Office::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, Office, OFFICE_FIELDS);

@@ -64,6 +64,9 @@ class Office : public ComponentOf<Office> {
   void buttonSetGun();
   void skillCur();
   void setScroll();
+  // The dock's task button picture by the task state; the menus' click.
+  void picButton();
+  void clickSound();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);

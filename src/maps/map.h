@@ -12,6 +12,9 @@ class Registry;
 #define MAP_FIELDS(X)                     \
   /* The global map is open. */           \
   X(shared, bool, mapMode)                \
+  /* Distance of a new convoy from the boat, map units, and its bearing, radians. */ \
+  X(shared, float, rConvoi, 30)           \
+  X(shared, float, angleConvoi)           \
   /* The 3D terrains of the two seas. */  \
   X(own, Ref<GameObject>, terBlack)       \
   X(own, Ref<GameObject>, terBar)

@@ -17,7 +17,8 @@ void buildControllers(Scene& scene, SceneParts& parts) {
   parts.menu = &o.add<Menu>();
   parts.office = &o.add<Office>();
   parts.map = &o.add<Map>();
-  o.add<Scenario>();
+  parts.scenario = &o.add<Scenario>();
+  parts.scenario->scrObj = &o;
   parts.helm = &o.add<ButtonManager>();
   o.add<TactikMap>();
   o.add<KeyboardHelm>();

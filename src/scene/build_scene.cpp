@@ -36,7 +36,11 @@ bool buildScene(Scene& scene, std::string& error) {
   buildHelmHud(scene, parts, ui);
   buildTacticMap(scene, parts, ui);
   buildMenuScreen(parts, ui);
+  buildTaskLetter(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildAircraftTemplates(scene, parts);
+  // after every template family, so each encounter finds its template by name
+  wireEncounterTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
 }

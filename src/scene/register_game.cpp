@@ -1,6 +1,7 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
+#include "enemy/level_flight.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -24,6 +25,7 @@ void registerGame(Registry& r) {
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
+  LevelFlight::registerIn(r);
 }
 
 }  // namespace ballast

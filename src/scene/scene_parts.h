@@ -8,6 +8,7 @@ class CamMove;
 class Map;
 class Menu;
 class Office;
+class Scenario;
 class Scene;
 class WidgetFactory;
 
@@ -21,6 +22,9 @@ struct SceneParts {
   Office* office = nullptr;
   Map* map = nullptr;
   CamMove* rig = nullptr;
+  Scenario* scenario = nullptr;
+  // The global map's chart picture ("mapObj"), which carries the task area's mark; null until it is built.
+  GameObject* mapPicture = nullptr;
 };
 
 // The controller object "scrObj" with every controller.
@@ -37,5 +41,11 @@ void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
+// The task letter's panel, the task button at sea and the task area's mark.
+void buildTaskLetter(SceneParts& parts, WidgetFactory& ui);
+// The two enemy aircraft templates.
+void buildAircraftTemplates(Scene& scene, SceneParts& parts);
+// Hands the encounter templates, found by name, to the mission controller.
+void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 
 }  // namespace ballast
