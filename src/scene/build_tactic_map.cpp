@@ -68,7 +68,7 @@ void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui) {
   map.repeatBoatPref = &marker;
 
   // The button that opens the map, beside the global map's.
-  ui.button(*parts.canvas, "buttonTactic", kTopRight, Vec2(-540, -150), Vec2(110, 110), "button_round", "TactikMap",
+  ui.button(*parts.canvas, "buttonTactic", kTopRight, Vec2(-670, -150), Vec2(110, 110), "button_round", "TactikMap",
             "buttonTacticOn", "◎");
   GameObject& panel = ui.image(*parts.canvas, "panelTactic", kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
   auto* pw = panel.get<Widget>();
