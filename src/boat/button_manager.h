@@ -300,6 +300,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void noTonnag();
   void eventAdd();
   void aroundButton();
+  // Announces an aircraft's hit by its message code textAir.
+  void demageAir();
   // The conning-tower view (surfaced only), the machine-gun view and the deck-gun view.
   void rubkaWiew();
   void mashGunButton();

@@ -46,6 +46,8 @@ class Transform {
   Vec3 up() const { return upOf(rotation()); }
   Vec3 right() const { return rightOf(rotation()); }
 
+  // Turns the forward axis toward a world point, without roll.
+  void lookAt(Vec3 target) { setRotation(lookRotation(target - position())); }
   // Turns about a local axis by degrees (the rules' own-frame rotation).
   void rotateLocal(Vec3 axis, float degrees);
   // A point in this object's frame expressed in the world.

@@ -49,6 +49,15 @@ Vec3 forwardOf(const Quat& q) { return q * Vec3(0, 0, 1); }
 Vec3 upOf(const Quat& q) { return q * Vec3(0, 1, 0); }
 Vec3 rightOf(const Quat& q) { return q * Vec3(1, 0, 0); }
 
+Quat lookRotation(Vec3 direction) {
+  const float length = glm::length(direction);
+  if (length == 0) return Quat(1, 0, 0, 0);
+  const Vec3 d = direction / length;
+  const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
+  const float pitch = -std::asin(std::clamp(d.y, -1.0f, 1.0f)) * kRad2Deg;
+  return quatFromEuler(Vec3(pitch, yaw, 0));
+}
+
 float angleBetween(Vec3 a, Vec3 b) {
   const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
   if (denom < 1e-15f) return 0.0f;

@@ -30,6 +30,8 @@ Vec3 forwardOf(const Quat& q);
 Vec3 upOf(const Quat& q);
 // The rotation's right (1,0,0) direction.
 Vec3 rightOf(const Quat& q);
+// The rotation, without roll, whose forward is the direction (a positive pitch lowers the nose).
+Quat lookRotation(Vec3 direction);
 // Unsigned angle in degrees between two directions, 0..180.
 float angleBetween(Vec3 a, Vec3 b);
 // Unsigned angle in degrees between two rotations, 0..180.

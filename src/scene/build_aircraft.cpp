@@ -1,9 +1,15 @@
 #include <array>
 
-#include "enemy/level_flight.h"
+#include "enemy/air_bomb.h"
+#include "enemy/air_gotha2.h"
+#include "enemy/mash_bullet.h"
+#include "platform/audio_source.h"
+#include "platform/colliders.h"
 #include "maps/scenario.h"
 #include "platform/mesh.h"
 #include "platform/mesh_builder.h"
+#include "platform/particle_system.h"
+#include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "scene/scene_parts.h"
 
@@ -26,6 +32,10 @@ const std::array<Biplane, 2> kBiplanes{{
 }};
 constexpr Color kWood{0.35f, 0.24f, 0.15f, 1};
 constexpr Color kMetal{0.25f, 0.25f, 0.27f, 1};
+constexpr Color kTracer{1, 0.85f, 0.4f, 1}, kFoam{0.92f, 0.95f, 0.97f, 0.9f}, kFlame{1, 0.6f, 0.2f, 1};
+constexpr Color kSmoke{0.2f, 0.2f, 0.2f, 0.8f}, kMapRed{1, 0.2f, 0.15f, 1};
+// The bomb's mass, and how far below the nose the second terrain ray looks, degrees.
+constexpr float kBombMass = 50, kRayDown = 20;
 
 std::shared_ptr<Mesh> biplaneMesh(const Biplane& b) {
   const float chord = b.span * 0.16f, half = b.length * 0.5f, body = b.length * 0.1f;
@@ -55,13 +65,115 @@ std::shared_ptr<Mesh> biplaneMesh(const Biplane& b) {
   }
   return m.build();
 }
+
+// A short-lived effect template: particles of one kind, once.
+GameObject& effect(Scene& scene, const char* name, ParticleKind kind, int count, float size, Color colour) {
+  GameObject& o = scene.createTemplate(name);
+  auto& p = o.add<ParticleSystem>();
+  p.kind = kind;
+  p.looping = false;
+  p.maxParticles = count;
+  p.emissionRate = static_cast<float>(count) * 4;
+  p.duration = 0.25f;
+  p.lifetime = 1.5f;
+  p.startSize = size;
+  p.color = colour;
+  return o;
+}
+
+// A child point of an aircraft, placed in its frame and looking along its nose (pitched down by pitch degrees).
+GameObject& point(Scene& scene, GameObject& plane, const char* name, Vec3 at, float pitch = 0) {
+  GameObject& o = scene.create(name, &plane);
+  o.transform().setLocalPosition(at);
+  o.transform().setLocalEulerAngles(Vec3(pitch, 0, 0));
+  return o;
+}
+
+// The machine-gun bullet of aircraft and ships: a swept speck tagged "mashBul" that splashes and sparks.
+GameObject& bulletTemplate(Scene& scene, GameObject& splash, GameObject& spark) {
+  GameObject& b = scene.createTemplate("mashBulletPref");
+  b.setTag("mashBul");
+  b.add<MeshRenderer>().mesh = MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.02f, 0.25f), kTracer).build();
+  auto& rb = b.add<Rigidbody>();
+  rb.setMass(0.05f);
+  rb.setUseGravity(false);
+  rb.continuous = true;
+  b.add<SphereCollider>().setRadius(0.03f);
+  auto& m = b.add<MashBullet>();
+  m.WaterSprite = &splash;
+  m.hitMash = &spark;
+  return b;
+}
+
+// The aircraft's bomb: a finned drum tagged "bomb" that falls under gravity.
+GameObject& bombTemplate(Scene& scene, GameObject& splash, GameObject& blast, GameObject& deepBlast) {
+  GameObject& b = scene.createTemplate("airBombPref");
+  b.setTag("bomb");
+  b.add<MeshRenderer>().mesh = MeshBuilder()
+                                   .cylinderZ(Vec3(0.0f), 0.04f, 0.02f, -0.12f, 0.12f, 8, kMetal)
+                                   .box(Vec3(0, 0, -0.13f), Vec3(0.1f, 0.1f, 0.02f), kMetal)
+                                   .build();
+  auto& rb = b.add<Rigidbody>();
+  rb.setMass(kBombMass);
+  rb.continuous = true;
+  b.add<CapsuleCollider>().setRadius(0.05f);
+  auto& bomb = b.add<AirBomb>();
+  bomb.vsplesk = &splash;
+  bomb.vzryv = &blast;
+  bomb.vzryvDeep = &deepBlast;
+  return b;
+}
 }  // namespace
 
 void buildAircraftTemplates(Scene& scene, SceneParts& parts) {
+  GameObject& splash = effect(scene, "vsplesk", ParticleKind::Splash, 40, 0.4f, kFoam);
+  GameObject& bigSplash = effect(scene, "vspleskBig", ParticleKind::Splash, 90, 1.2f, kFoam);
+  GameObject& blast = effect(scene, "vzryv", ParticleKind::Explosion, 80, 1.0f, kFlame);
+  GameObject& deepBlast = effect(scene, "vzryvDeep", ParticleKind::Splash, 80, 1.4f, kFoam);
+  GameObject& bulletSplash = effect(scene, "waterSprite", ParticleKind::Splash, 8, 0.12f, kFoam);
+  GameObject& spark = effect(scene, "hitMash", ParticleKind::Fire, 10, 0.1f, kFlame);
+  GameObject& bullet = bulletTemplate(scene, bulletSplash, spark);
+  GameObject& bomb = bombTemplate(scene, splash, blast, deepBlast);
   for (const Biplane& b : kBiplanes) {
     GameObject& plane = scene.createTemplate(b.templateName);
     plane.add<MeshRenderer>().mesh = biplaneMesh(b);
-    plane.add<LevelFlight>();
+    auto& rb = plane.add<Rigidbody>();
+    rb.setUseGravity(false);
+    auto& box = plane.add<BoxCollider>();
+    box.size = Vec3(b.span, b.gap + b.length * 0.1f, b.length);
+    auto& engine = plane.add<AudioSource>();
+    engine.clip = "aircraft";
+    auto& air = plane.add<airGotha2>();
+    const float half = b.length * 0.5f;
+    // The muzzle and the rays stand clear of the aircraft's own box, so neither hits it.
+    air.pointFire = &point(scene, plane, "pointFire", Vec3(0, 0, half + 0.3f));
+    air.pointBomb = &point(scene, plane, "pointBomb", Vec3(0, -b.gap - 0.25f, 0));
+    air.RayCastObj = &point(scene, plane, "RayCastObj", Vec3(0, 0, half + 0.3f));
+    air.RayCastObj2 = &point(scene, plane, "RayCastObj2", Vec3(0, 0, half + 0.3f), kRayDown);
+    GameObject& prop = point(scene, plane, "vint", Vec3(0, 0, half + 0.02f));
+    prop.add<MeshRenderer>().mesh = MeshBuilder().box(Vec3(0.0f), Vec3(b.span * 0.24f, 0.02f, 0.01f), kWood).build();
+    air.vint = &prop;
+    GameObject& smoke = point(scene, plane, "fog", Vec3(0, 0, 0));
+    auto& trail = smoke.add<ParticleSystem>();
+    trail.kind = ParticleKind::Smoke;
+    trail.color = kSmoke;
+    air.fog = &smoke;
+    GameObject& exhaust = point(scene, plane, "fogOnTube", Vec3(0, b.gap * 0.5f, half * 0.5f));
+    auto& puff = exhaust.add<ParticleSystem>();
+    puff.kind = ParticleKind::Smoke;
+    puff.maxParticles = 20;
+    puff.startSize = 0.1f;
+    puff.color = kSmoke;
+    air.fogOnTube = &exhaust;
+    GameObject& icon = point(scene, plane, "imageMap", Vec3(0, 2, 0));
+    auto& mark = icon.add<MeshRenderer>();
+    mark.mesh = MeshBuilder().box(Vec3(0.0f), Vec3(b.span * 1.5f, 0.05f, b.length * 1.5f), kMapRed).build();
+    mark.unlit = true;
+    air.imageMap = &icon;
+    air.mashBUllet = &bullet;
+    air.airBombPref = &bomb;
+    air.vspleskBig = &bigSplash;
+    air.vzryv = &blast;
     parts.scenario->*b.field = &plane;
   }
 }

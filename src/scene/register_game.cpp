@@ -1,7 +1,9 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
-#include "enemy/level_flight.h"
+#include "enemy/air_bomb.h"
+#include "enemy/air_gotha2.h"
+#include "enemy/mash_bullet.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -25,7 +27,9 @@ void registerGame(Registry& r) {
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
-  LevelFlight::registerIn(r);
+  airGotha2::registerIn(r);
+  AirBomb::registerIn(r);
+  MashBullet::registerIn(r);
 }
 
 }  // namespace ballast

@@ -152,6 +152,18 @@ TEST(WorldMath, AngleBetweenIsUnsignedUpTo180) {
   EXPECT_NEAR(angleBetween(q, -q), 0, 1e-6f);  // the same rotation written twice
 }
 
+// A look rotation points the forward axis along the direction and leaves the roll at zero.
+TEST(WorldMath, LookRotationFacesTheDirectionWithoutRoll) {
+  for (Vec3 d : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-3, -1, 2), Vec3(0.2f, 0.9f, -0.1f), Vec3(0, -1, 0.001f)}) {
+    const Quat q = lookRotation(d);
+    expectNear(forwardOf(q), glm::normalize(d), 1e-4f);
+    EXPECT_NEAR(rightOf(q).y, 0, 1e-4f);
+  }
+  // east, and a positive pitch for a nose below the horizon
+  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(1, 0, 0))).y, 90, 1e-3f);
+  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(0, -1, 1))).x, 45, 1e-3f);
+}
+
 TEST(WorldMath, InterpolationsClampTheirFraction) {
   EXPECT_FLOAT_EQ(lerp(0.0f, 10.0f, -1), 0);
   EXPECT_FLOAT_EQ(lerp(0.0f, 10.0f, 0.25f), 2.5f);
