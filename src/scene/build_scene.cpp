@@ -34,8 +34,10 @@ bool buildScene(Scene& scene, std::string& error) {
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
+  buildTorpedoPanels(scene, parts, ui);
   buildMenuScreen(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildTorpedoTemplate(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
 }

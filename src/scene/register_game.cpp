@@ -1,5 +1,7 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
+#include "boat/timer.h"
+#include "boat/torpeda_move.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -24,6 +26,8 @@ void registerGame(Registry& r) {
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
+  TorpedaMove::registerIn(r);
+  Timer::registerIn(r);
 }
 
 }  // namespace ballast

@@ -33,6 +33,10 @@ void buildCanvas(Scene& scene, SceneParts& parts);
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The launcher panels with their buttons and torpedo count, and the torpedo timer panel.
+void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The torpedo template with its propeller, bubble trail, sound and blast.
+void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 

@@ -1,0 +1,112 @@
+#include "boat/button_manager.h"
+#include "boat/torpeda_move.h"
+#include "platform/audio_source.h"
+#include "platform/colliders.h"
+#include "platform/mesh_builder.h"
+#include "platform/particle_system.h"
+#include "platform/scene.h"
+#include "scene/scene_parts.h"
+
+namespace ballast {
+
+namespace {
+constexpr Color kSteel{0.30f, 0.33f, 0.31f, 1};
+constexpr Color kWarhead{0.62f, 0.50f, 0.26f, 1};  // the brass war nose
+constexpr Color kBronze{0.55f, 0.40f, 0.22f, 1};
+// A torpedo of about five metres and 45 cm, in world units.
+constexpr float kLength = 0.6f, kRadius = 0.028f;
+constexpr int kSegments = 10;
+
+std::shared_ptr<Mesh> torpedoBody() {
+  const float bodyEnd = kLength * 0.36f, noseEnd = kLength * 0.5f, tailStart = -kLength * 0.38f;
+  const float tailEnd = -kLength * 0.47f;
+  return MeshBuilder()
+      .cylinderZ(Vec3(0.0f), kRadius, kRadius, tailStart, bodyEnd, kSegments, kSteel)
+      .cylinderZ(Vec3(0.0f), kRadius, kRadius * 0.25f, bodyEnd, noseEnd, kSegments, kWarhead)
+      .cylinderZ(Vec3(0.0f), kRadius * 0.35f, kRadius, tailEnd, tailStart, kSegments, kSteel)
+      // cruciform tail fins
+      .box(Vec3(0, 0, tailEnd + 0.02f), Vec3(kRadius * 3.2f, 0.004f, 0.05f), kSteel)
+      .box(Vec3(0, 0, tailEnd + 0.02f), Vec3(0.004f, kRadius * 3.2f, 0.05f), kSteel)
+      .build();
+}
+
+std::shared_ptr<Mesh> propeller() {
+  return MeshBuilder()
+      .box(Vec3(0.0f), Vec3(kRadius * 2.4f, 0.008f, 0.006f), kBronze)
+      .box(Vec3(0.0f), Vec3(0.008f, kRadius * 2.4f, 0.006f), kBronze)
+      .build();
+}
+
+// Bubbles rising from the tail, and the streak of foam they leave on the surface above the run.
+GameObject& bubbleTrail(Scene& scene, GameObject& torpedo) {
+  GameObject& trail = scene.create("Bubbles", &torpedo);
+  trail.transform().setLocalPosition(Vec3(0, 0, -kLength * 0.5f));
+  auto& bubbles = trail.add<ParticleSystem>();
+  bubbles.kind = ParticleKind::Bubbles;
+  bubbles.maxParticles = 60;
+  bubbles.emissionRate = 30;
+  bubbles.lifetime = 1.2f;
+  bubbles.startSpeed = 0.3f;
+  bubbles.startSize = 0.03f;
+  bubbles.color = Color{0.85f, 0.95f, 1, 0.8f};
+  GameObject& foam = scene.create("Foam", &trail);
+  foam.transform().setLocalPosition(Vec3(0, 0.34f, 0));
+  auto& streak = foam.add<ParticleSystem>();
+  streak.kind = ParticleKind::Wake;
+  streak.maxParticles = 120;
+  streak.emissionRate = 20;
+  streak.lifetime = 6;
+  streak.startSpeed = 0.2f;
+  streak.startSize = 0.12f;
+  return trail;
+}
+
+// A column of water and fire with the bang, laid so its effects stand upright once turned flat on the water.
+GameObject& blast(Scene& scene) {
+  GameObject& b = scene.createTemplate("torpedoBlast");
+  auto& bang = b.add<AudioSource>();
+  bang.clip = "explosion";
+  bang.playOnAwake = true;
+  GameObject& upright = scene.create("upright", &b);
+  upright.transform().setLocalEulerAngles(Vec3(90, 0, 0));
+  GameObject& fire = scene.create("fire", &upright);
+  auto& flash = fire.add<ParticleSystem>();
+  flash.kind = ParticleKind::Explosion;
+  flash.looping = false;
+  flash.duration = 0.4f;
+  flash.emissionRate = 200;
+  flash.maxParticles = 80;
+  flash.lifetime = 1.5f;
+  flash.startSpeed = 2.5f;
+  flash.startSize = 0.5f;
+  GameObject& column = scene.create("column", &upright);
+  auto& spray = column.add<ParticleSystem>();
+  spray.kind = ParticleKind::Splash;
+  spray.looping = false;
+  spray.duration = 0.6f;
+  spray.emissionRate = 160;
+  spray.maxParticles = 100;
+  spray.lifetime = 2.5f;
+  spray.startSpeed = 4;
+  spray.startSize = 0.4f;
+  return b;
+}
+}  // namespace
+
+void buildTorpedoTemplate(Scene& scene, SceneParts& parts) {
+  GameObject& t = scene.createTemplate("torpPref");
+  t.add<MeshRenderer>().mesh = torpedoBody();
+  auto& hull = t.add<BoxCollider>();
+  hull.size = Vec3(kRadius * 2.8f, kRadius * 2.8f, kLength);
+  t.add<AudioSource>();
+  auto& run = t.add<TorpedaMove>();
+  GameObject& vint = scene.create("vint", &t);
+  vint.transform().setLocalPosition(Vec3(0, 0, -kLength * 0.49f));
+  vint.add<MeshRenderer>().mesh = propeller();
+  run.vint = &vint;
+  run.particle = &bubbleTrail(scene, t);
+  run.hitWater = &blast(scene);
+  parts.helm->torpPref = &t;
+}
+
+}  // namespace ballast
