@@ -266,7 +266,7 @@ void ButtonManager::paintButton(const Ref<GameObject>& button, bool ready) {
 
 void ButtonManager::showCount(int count) {
   if (GameObject* o = textNumT.get())
-    if (auto* t = o->get<Text>()) t->text = std::to_string(count);
+    if (auto* t = o->getInChildren<Text>()) t->text = std::to_string(count);
 }
 
 }  // namespace ballast
