@@ -37,27 +37,39 @@ std::shared_ptr<Mesh> propeller() {
       .build();
 }
 
+// What one particle effect of the torpedo emits.
+struct Emission {
+  ParticleKind kind;
+  bool looping;
+  float duration, rate;
+  int maxParticles;
+  float lifetime, speed, size;
+};
+constexpr Emission kBubbles{ParticleKind::Bubbles, true, 1, 30, 60, 1.2f, 0.3f, 0.03f};
+constexpr Emission kFoam{ParticleKind::Wake, true, 1, 20, 120, 6, 0.2f, 0.12f};
+constexpr Emission kFlash{ParticleKind::Explosion, false, 0.4f, 200, 80, 1.5f, 2.5f, 0.5f};
+constexpr Emission kColumn{ParticleKind::Splash, false, 0.6f, 160, 100, 2.5f, 4, 0.4f};
+
+GameObject& emitter(Scene& scene, GameObject& parent, const char* name, const Emission& e) {
+  GameObject& o = scene.create(name, &parent);
+  auto& ps = o.add<ParticleSystem>();
+  ps.kind = e.kind;
+  ps.looping = e.looping;
+  ps.duration = e.duration;
+  ps.emissionRate = e.rate;
+  ps.maxParticles = e.maxParticles;
+  ps.lifetime = e.lifetime;
+  ps.startSpeed = e.speed;
+  ps.startSize = e.size;
+  return o;
+}
+
 // Bubbles rising from the tail, and the streak of foam they leave on the surface above the run.
 GameObject& bubbleTrail(Scene& scene, GameObject& torpedo) {
-  GameObject& trail = scene.create("Bubbles", &torpedo);
+  GameObject& trail = emitter(scene, torpedo, "Bubbles", kBubbles);
   trail.transform().setLocalPosition(Vec3(0, 0, -kLength * 0.5f));
-  auto& bubbles = trail.add<ParticleSystem>();
-  bubbles.kind = ParticleKind::Bubbles;
-  bubbles.maxParticles = 60;
-  bubbles.emissionRate = 30;
-  bubbles.lifetime = 1.2f;
-  bubbles.startSpeed = 0.3f;
-  bubbles.startSize = 0.03f;
-  bubbles.color = Color{0.85f, 0.95f, 1, 0.8f};
-  GameObject& foam = scene.create("Foam", &trail);
-  foam.transform().setLocalPosition(Vec3(0, 0.34f, 0));
-  auto& streak = foam.add<ParticleSystem>();
-  streak.kind = ParticleKind::Wake;
-  streak.maxParticles = 120;
-  streak.emissionRate = 20;
-  streak.lifetime = 6;
-  streak.startSpeed = 0.2f;
-  streak.startSize = 0.12f;
+  trail.get<ParticleSystem>()->color = Color{0.85f, 0.95f, 1, 0.8f};
+  emitter(scene, trail, "Foam", kFoam).transform().setLocalPosition(Vec3(0, 0.34f, 0));
   return trail;
 }
 
@@ -69,26 +81,8 @@ GameObject& blast(Scene& scene) {
   bang.playOnAwake = true;
   GameObject& upright = scene.create("upright", &b);
   upright.transform().setLocalEulerAngles(Vec3(90, 0, 0));
-  GameObject& fire = scene.create("fire", &upright);
-  auto& flash = fire.add<ParticleSystem>();
-  flash.kind = ParticleKind::Explosion;
-  flash.looping = false;
-  flash.duration = 0.4f;
-  flash.emissionRate = 200;
-  flash.maxParticles = 80;
-  flash.lifetime = 1.5f;
-  flash.startSpeed = 2.5f;
-  flash.startSize = 0.5f;
-  GameObject& column = scene.create("column", &upright);
-  auto& spray = column.add<ParticleSystem>();
-  spray.kind = ParticleKind::Splash;
-  spray.looping = false;
-  spray.duration = 0.6f;
-  spray.emissionRate = 160;
-  spray.maxParticles = 100;
-  spray.lifetime = 2.5f;
-  spray.startSpeed = 4;
-  spray.startSize = 0.4f;
+  emitter(scene, upright, "fire", kFlash);
+  emitter(scene, upright, "column", kColumn);
   return b;
 }
 }  // namespace
