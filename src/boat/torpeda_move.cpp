@@ -30,6 +30,8 @@ constexpr float kMissEffect = -5, kHitEffect = 2;
 // The blast is laid flat on the water and cleared after a while.
 const Vec3 kBlastRotation(-90, 0, 0);
 constexpr float kBlastLife = 5;
+// The bubble trail surfaces this far behind the torpedo's centre, just above the sea so it is not hidden.
+constexpr float kTrailBehind = 0.3f, kTrailAboveSea = 0.02f;
 // The timer panel's arrows are found under this path.
 constexpr const char* kTimerArrows = "Canvas/TimeImage/";
 }  // namespace
@@ -88,6 +90,11 @@ void TorpedaMove::addRigi() {
 void TorpedaMove::update(float dt) {
   if (!moveTorpPrem) return;
   if (GameObject* v = vint.get()) v->transform().rotateLocal(Vec3(0, 0, 1), speedVint * dt);
+  // the trail breaks the surface above the tail, however deep the torpedo still runs
+  if (GameObject* p = particle.get()) {
+    const Vec3 tail = transform().position() - transform().forward() * kTrailBehind;
+    p->transform().setPosition(Vec3(tail.x, ButtonManager::highWater + kTrailAboveSea, tail.z));
+  }
 }
 
 void TorpedaMove::fixedUpdate(float h) {

@@ -45,8 +45,8 @@ struct Emission {
   int maxParticles;
   float lifetime, speed, size;
 };
-constexpr Emission kBubbles{ParticleKind::Bubbles, true, 1, 30, 60, 1.2f, 0.3f, 0.03f};
-constexpr Emission kFoam{ParticleKind::Wake, true, 1, 20, 120, 6, 0.2f, 0.12f};
+constexpr Emission kBubbles{ParticleKind::Bubbles, true, 1, 30, 60, 1.2f, 0.05f, 0.04f};
+constexpr Emission kFoam{ParticleKind::Wake, true, 1, 25, 250, 9, 0.2f, 0.3f};
 constexpr Emission kFlash{ParticleKind::Explosion, false, 0.4f, 200, 80, 1.5f, 2.5f, 0.5f};
 constexpr Emission kColumn{ParticleKind::Splash, false, 0.6f, 160, 100, 2.5f, 4, 0.4f};
 
@@ -64,12 +64,12 @@ GameObject& emitter(Scene& scene, GameObject& parent, const char* name, const Em
   return o;
 }
 
-// Bubbles rising from the tail, and the streak of foam they leave on the surface above the run.
+// Bubbles breaking the surface over the tail, and the streak of foam they leave (the torpedo keeps the trail there).
 GameObject& bubbleTrail(Scene& scene, GameObject& torpedo) {
   GameObject& trail = emitter(scene, torpedo, "Bubbles", kBubbles);
   trail.transform().setLocalPosition(Vec3(0, 0, -kLength * 0.5f));
   trail.get<ParticleSystem>()->color = Color{0.85f, 0.95f, 1, 0.8f};
-  emitter(scene, trail, "Foam", kFoam).transform().setLocalPosition(Vec3(0, 0.34f, 0));
+  emitter(scene, trail, "Foam", kFoam);
   return trail;
 }
 

@@ -13,9 +13,9 @@ namespace ballast {
 namespace {
 const Vec2 kTopLeft(0, 1), kLeft(0, 0.5f), kCentre(0.5f, 0.5f);
 // The launcher panels sit top left under the strength bars, the timer dial below them.
-const Vec2 kCountAt(30, -130), kPanelAt(170, -130), kTimerAt(30, -320);
+const Vec2 kCountAt(30, -175), kPanelAt(170, -175), kTimerAt(30, -355);
 constexpr float kPanelHeight = 170, kButtonSize = 120, kButtonGap = 20;
-const Vec2 kTimerSize(240, 270), kDialSize(210, 210), kArrowSize(190, 190);
+const Vec2 kTimerSize(220, 240), kDialSize(190, 190), kArrowSize(170, 170);
 constexpr Color kTorpedoGrey{0.45f, 0.5f, 0.48f, 1}, kWarheadBrass{0.75f, 0.6f, 0.3f, 1};
 
 // One launcher button: the field it fills, its operation and its label.
