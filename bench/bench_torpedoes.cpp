@@ -59,11 +59,4 @@ BENCHMARK(fourTorpedoes)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ballast::bench::RatioReporter reporter(kBaseline);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ballast::bench::runRelativeTo(kBaseline, argc, argv); }

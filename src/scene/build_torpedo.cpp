@@ -16,6 +16,8 @@ constexpr Color kBronze{0.55f, 0.40f, 0.22f, 1};
 // A torpedo of about five metres and 45 cm, in world units.
 constexpr float kLength = 0.6f, kRadius = 0.028f;
 constexpr int kSegments = 10;
+constexpr Color kMarkRed{0.95f, 0.15f, 0.1f, 1};
+constexpr float kMarkAbove = 0.45f;
 
 std::shared_ptr<Mesh> torpedoBody() {
   const float bodyEnd = kLength * 0.36f, noseEnd = kLength * 0.5f, tailStart = -kLength * 0.38f;
@@ -99,6 +101,14 @@ void buildTorpedoTemplate(Scene& scene, SceneParts& parts) {
   vint.add<MeshRenderer>().mesh = propeller();
   run.vint = &vint;
   run.particle = &bubbleTrail(scene, t);
+  // its mark on the tactical map, laid flat just above the sea over a torpedo at running depth
+  GameObject& mark = scene.create("imageMap", &t);
+  mark.transform().setLocalPosition(Vec3(0, kMarkAbove, 0));
+  mark.transform().setLocalEulerAngles(Vec3(90, 0, 0));
+  auto& flat = mark.add<MeshRenderer>();
+  flat.mesh = MeshBuilder().box(Vec3(0.0f), Vec3(0.25f, 1.2f, 0.02f), kMarkRed).build();
+  flat.unlit = true;
+  run.imageMap = &mark;
   run.hitWater = &blast(scene);
   parts.helm->torpPref = &t;
 }
