@@ -81,11 +81,4 @@ BENCHMARK(bothTerrainsWithHeightfields)->Iterations(5)->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ballast::bench::RatioReporter reporter(kBaseline);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ballast::bench::runRelativeTo(kBaseline, argc, argv); }

@@ -51,4 +51,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   std::vector<std::pair<std::string, Figures>> runs_;
 };
 
+// Runs the benchmarks named on the command line and reports them against the baseline; a benchmark program's main.
+inline int runRelativeTo(const std::string& baseline, int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(baseline);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace ballast::bench

@@ -127,13 +127,6 @@ struct Text5;
   X(own, Ref<GameObject>, periscope)                   \
   X(own, Ref<GameObject>, pointPeriscope)              \
   X(own, Ref<GameObject>, obzor)                       \
-  /* Torpedo launch points looked up on the boat. */   \
-  X(own, Ref<GameObject>, torpedo1)                    \
-  X(own, Ref<GameObject>, torpedo2)                    \
-  X(own, Ref<GameObject>, torpedoDg1)                  \
-  X(own, Ref<GameObject>, torpedoDg2)                  \
-  X(own, Ref<GameObject>, torpedoDg3)                  \
-  X(own, Ref<GameObject>, torpedoDg4)                  \
   /* Gun parts looked up on the boat. */               \
   X(own, Ref<GameObject>, gunPoint)                    \
   X(own, Ref<GameObject>, fireObject)                  \
@@ -188,6 +181,58 @@ struct Text5;
   X(own, double, timeStartText, 0)                     \
   X(own, float, timeLiveText, 3.5f)
 
+// The torpedo tubes, the drop collars, their buttons and panels, and the timer arrows.
+#define BUTTON_MANAGER_TORPEDO_FIELDS(X)                      \
+  X(own, Ref<GameObject>, torpPref)                           \
+  /* the game camera: torpedoes run where it looks */         \
+  X(own, Ref<GameObject>, gameCam)                            \
+  /* Tubes: mouths looked up on the boat, readiness. */       \
+  X(own, Ref<GameObject>, pointTorp1)                         \
+  X(own, Ref<GameObject>, pointTorp2)                         \
+  X(own, Ref<GameObject>, torpeda1)                           \
+  X(own, bool, premTorp1, false)                              \
+  X(own, bool, premTorp2, false)                              \
+  X(own, double, timeStartTorp1, 0)                           \
+  X(own, double, timeStartTorp2, 0)                           \
+  X(own, float, timeReal, 30)                                 \
+  X(own, bool, premDeep, false)                               \
+  X(own, int, torpStr, 1)                                     \
+  X(own, std::string, nameTorp)                               \
+  /* Drop collars and the torpedoes hanging on them. */       \
+  X(own, Ref<GameObject>, pointDzgav1)                        \
+  X(own, Ref<GameObject>, pointDzgav2)                        \
+  X(own, Ref<GameObject>, pointDzgav3)                        \
+  X(own, Ref<GameObject>, pointDzgav4)                        \
+  X(own, Ref<GameObject>, oneTorp)                            \
+  X(own, Ref<GameObject>, twoTorp)                            \
+  X(own, Ref<GameObject>, treeTorp)                           \
+  X(own, Ref<GameObject>, fourTorp)                           \
+  X(own, float, speedDzg, 3)                                  \
+  X(own, bool, prem1, false)                                  \
+  X(own, bool, prem2, false)                                  \
+  X(own, bool, prem3, false)                                  \
+  X(own, bool, prem4, false)                                  \
+  X(own, bool, stop1, true)                                   \
+  X(own, bool, stop2, true)                                   \
+  X(own, bool, stop3, true)                                   \
+  X(own, bool, stop4, true)                                   \
+  /* Launcher buttons. */                                     \
+  X(own, Ref<GameObject>, but1)                               \
+  X(own, Ref<GameObject>, but1_2)                             \
+  X(own, Ref<GameObject>, but2_2)                             \
+  X(own, Ref<GameObject>, but1_3)                             \
+  X(own, Ref<GameObject>, but2_3)                             \
+  X(own, Ref<GameObject>, but3_3)                             \
+  X(own, Ref<GameObject>, but4_3)                             \
+  /* Panels for one tube, two tubes, four collars; count. */  \
+  X(own, Ref<GameObject>, TA1)                                \
+  X(own, Ref<GameObject>, TA2)                                \
+  X(own, Ref<GameObject>, TA4)                                \
+  X(own, Ref<GameObject>, textNumT)                           \
+  /* Timer panel and its arrow template. */                   \
+  X(own, Ref<GameObject>, timer)                              \
+  X(own, Ref<GameObject>, strelka)                            \
+  X(own, bool, premSek, false)
 
 // The own boat's strengths: repair rates and the three bars (hull, helm, engine) with their backgrounds.
 #define BUTTON_MANAGER_DAMAGE_FIELDS(X)   \
@@ -222,6 +267,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
 
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DAMAGE_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_TORPEDO_FIELDS)
 
   // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
@@ -274,12 +320,13 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void mel();
   void akomZero();
 
-  // Operations of the boat's other systems, completed with them.
-  void periscopeButton();
-  void sledWiew();
-  void pulemet();
-  void firePeregrev();
-  void explosiveShell();
+  // Torpedo fire control: tubes, drop collars, the timer arrows and the launcher panels.
+  void fireTorpeda1();
+  void fireTorpeda2();
+  void dzgevetsky_1();
+  void dzgevetsky_2();
+  void dzgevetsky_3();
+  void dzgevetsky_4();
   void create1();
   void create2();
   void create3();
@@ -288,8 +335,24 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void fireDzg_2();
   void fireDzg_3();
   void fireDzg_4();
+  void startTimer();
   void returnGreen();
   void startPosDg();
+  // Sets premDeep to whether the boat lies inside the firing window, saying why not.
+  void checkDept();
+  // Shows the launcher panel of the boat's class with the torpedo count.
+  void torpedoPanel();
+  // Torpedo announcements on the message line and in the log.
+  void torpedaMove();
+  void torpedaHit();
+  void torpedaZero();
+
+  // Operations of the boat's other systems, completed with them.
+  void periscopeButton();
+  void sledWiew();
+  void pulemet();
+  void firePeregrev();
+  void explosiveShell();
   // Redraws the three strength bars: width by the share left, green, yellow below 65 %, red below 20 %.
   void viewAlive();
   // Applies demageBoat as one hit spread over hull, helm and engine; handles the loss of the boat.
@@ -323,6 +386,20 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void loseBoat();
   void repair();
   void takeBarSizes();
+  struct Collar;
+  Collar collar(int n);
+  void startTorpedoes();
+  Vec3 lineOfSight(const GameObject& launcher) const;
+  void nameTorpedo(GameObject& torpedo);
+  void tubeReadiness();
+  void collarMotion(float h);
+  void hideEmptyTimer();
+  void fireTube(int tube);
+  void orderCollar(int collar);
+  void hangTorpedo(int collar);
+  void releaseCollar(int collar);
+  void paintButton(const Ref<GameObject>& button, bool ready);
+  void showCount(int count);
   Vec3 previousPos_{0.0f};
 };
 

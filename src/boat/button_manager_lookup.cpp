@@ -25,14 +25,14 @@ void ButtonManager::getPlayer() {
   forceX = forceZ = static_cast<float>(massBoat) / (kfForce * 5);
   forceUp = static_cast<float>(massBoat) / kForceUpDw;
   forceDown = static_cast<float>(massBoat) / (kForceUpDw * 2);
-  torpedo1 = nullptr;
-  torpedo2 = nullptr;
-  Ref<GameObject>* const collars[] = {&torpedoDg1, &torpedoDg2, &torpedoDg3, &torpedoDg4};
+  pointTorp1 = nullptr;
+  pointTorp2 = nullptr;
+  Ref<GameObject>* const collars[] = {&pointDzgav1, &pointDzgav2, &pointDzgav3, &pointDzgav4};
   for (Ref<GameObject>* d : collars) *d = nullptr;
   switch (boatClassParams(Menu::numBoat).launchers) {
     case Launchers::twoTubes:
-      torpedo1 = s.find("player/Torpedo");
-      torpedo2 = s.find("player/Torpedo2");
+      pointTorp1 = s.find("player/Torpedo");
+      pointTorp2 = s.find("player/Torpedo2");
       break;
     case Launchers::dropCollars:
       for (int i = 0; i < 4; ++i) *collars[i] = s.find("player/TorpedoDg" + std::to_string(i + 1));
@@ -42,9 +42,10 @@ void ButtonManager::getPlayer() {
       create4();
       break;
     case Launchers::oneTube:
-      torpedo1 = s.find("player/Torpedo");
+      pointTorp1 = s.find("player/Torpedo");
       break;
   }
+  torpedoPanel();
   gunPoint = s.find("player/playerGun/vilka/stvol/gunPoint");
   fireObject = s.find("player/playerPul/stvol/fireObject");
   stvolPul = s.find("player/playerPul/stvol");

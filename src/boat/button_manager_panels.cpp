@@ -17,6 +17,7 @@ void show(const Ref<GameObject>& o, bool shown) {
 }  // namespace
 
 void ButtonManager::start() {
+  startTorpedoes();
   // Course ring: its centre and radius in canvas units, the marker at the centre.
   if (GameObject* k = kompasPan.get()) {
     if (auto* w = k->get<Widget>()) {

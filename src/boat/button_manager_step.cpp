@@ -18,7 +18,7 @@ constexpr float kDepthNeedleRate = -44, kDepthNeedleZero = 140;
 constexpr float kSpeedNeedleZero = 118;
 }  // namespace
 
-void ButtonManager::fixedUpdate(float) {
+void ButtonManager::fixedUpdate(float h) {
   if (premMove) slideSpeedPanel();
   if (CamMove::premPlayer) {
     if (!aliveBoat) {
@@ -45,11 +45,14 @@ void ButtonManager::fixedUpdate(float) {
         updateInstruments();
       }
       if (controlDept && !upPlayer) periscopeButton();
+      const bool collars = Menu::numBoat == 3;
+      if (!collars) tubeReadiness();
       const double now = scene().time().time;
       if (now > timeStart) {
         slowCycle();
         timeStart = now + delay;
       }
+      if (collars) collarMotion(h);
       if (Transform* t = transformIgrok.get()) {
         const float yaw = t->eulerAngles().y;
         if (GameObject* l = lodka.get()) l->transform().setLocalEulerAngles(Vec3(0, 0, -yaw));
@@ -77,6 +80,7 @@ void ButtonManager::updateInstruments() {
 
 void ButtonManager::slowCycle() {
   if (GameObject* b = buttonGlobalMap.get()) b->setActive(scene().findWithTag("Enemy") == nullptr);
+  hideEmptyTimer();
   if (GameObject* p = pointBoat.get()) p->setActive(yPos < highWater - deepSprite);
   if (!Map::mapMode && !Office::dockMode) checkPorts();
   // battery: completed with depth keeping

@@ -27,6 +27,11 @@ constexpr float kDrag = 0.2f;
 constexpr float kAngularDrag = 0.8f;
 const Vec3 kAxisDrag(2.0f, 1.5f, 0.0f);
 
+// Tube mouths: this far ahead of the bow, and this far apart sideways on two-tube boats.
+constexpr float kTubeReach = 0.4f, kTwinTubeOffset = 0.07f;
+// A collar holds its torpedo this far ahead of its pivot (in its own units) at 1.2 times its size.
+constexpr float kCollarArm = 1.62f, kCollarScale = 1 / 1.2f;
+
 // The shape of one boat class, world units.
 struct Hull {
   const char* templateName;
@@ -128,13 +133,19 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   engine.volume = 0.5f;
   cls.motorObj = &motor;
 
-  if (h.tubes >= 1) part(scene, boat, "Torpedo", Vec3(0, -0.05f, half + 0.1f));
-  if (h.tubes >= 2) part(scene, boat, "Torpedo2", Vec3(0.08f, -0.05f, half + 0.1f));
+  // Tube mouths stand clear of the bow, so a torpedo leaves without touching its own boat.
+  const float tubeX = h.tubes >= 2 ? kTwinTubeOffset : 0.0f;
+  if (h.tubes >= 1) part(scene, boat, "Torpedo", Vec3(-tubeX, -0.05f, half + kTubeReach));
+  if (h.tubes >= 2) part(scene, boat, "Torpedo2", Vec3(tubeX, -0.05f, half + kTubeReach));
   if (h.collars) {
+    // Collars 1 and 2 hang to port, 3 and 4 to starboard; each pivots well aft of its torpedo, whose
+    // hanging scale it cancels so a released torpedo runs at its true size.
     for (int i = 0; i < 4; ++i) {
-      const float side = i % 2 == 0 ? -1.0f : 1.0f;
-      const float z = i < 2 ? half * 0.35f : -half * 0.15f;
-      part(scene, boat, "TorpedoDg" + std::to_string(i + 1), Vec3(side * (h.beam * 0.5f + 0.05f), 0.05f, z));
+      const float side = i < 2 ? -1.0f : 1.0f;
+      const float torpedoZ = i % 2 == 0 ? half * 0.35f : -half * 0.3f;
+      GameObject& collar = part(scene, boat, "TorpedoDg" + std::to_string(i + 1),
+                                Vec3(side * (h.beam * 0.5f + 0.05f), 0.05f, torpedoZ - kCollarArm * kCollarScale));
+      collar.transform().setLocalScale(Vec3(kCollarScale));
     }
   }
   GameObject& wake = part(scene, boat, "Sled", Vec3(0, 0.1f, -half));

@@ -1,5 +1,7 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
+#include "boat/timer.h"
+#include "boat/torpeda_move.h"
 #include "dock/office.h"
 #include "enemy/air_bomb.h"
 #include "enemy/air_gotha2.h"
@@ -30,6 +32,8 @@ void registerGame(Registry& r) {
   airGotha2::registerIn(r);
   AirBomb::registerIn(r);
   MashBullet::registerIn(r);
+  TorpedaMove::registerIn(r);
+  Timer::registerIn(r);
 }
 
 }  // namespace ballast

@@ -39,6 +39,10 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The tactical map: its top-view camera, route and bearing lines, boat marker template and controls.
 void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The launcher panels with their buttons and torpedo count, and the torpedo timer panel.
+void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The torpedo template with its propeller, bubble trail, sound and blast.
+void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 // The task letter's panel, the task button at sea and the task area's mark.

@@ -56,6 +56,8 @@ TEST(TemplateCopy, EveryRegisteredReferencePointsIntoItsOwnCopy) {
           const auto actual = referencesOf(*copy[i]->components()[k]);
           ASSERT_EQ(actual.size(), expected.size());
           for (size_t r = 0; r < expected.size(); ++r) {
+            // an empty reference is the copy's own to fill when it wakes
+            if (!expected[r].second) continue;
             const int inside = indexIn(original, expected[r].second);
             GameObject* want = inside < 0 ? expected[r].second : copy[static_cast<size_t>(inside)];
             EXPECT_EQ(actual[r].second, want) << from[k]->className() << "." << expected[r].first << " of "
