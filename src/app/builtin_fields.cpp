@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/camera.h"
+#include "platform/colliders.h"
 #include "platform/game_object.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
@@ -13,7 +14,7 @@
 namespace ballast {
 
 namespace {
-constexpr std::array<std::string_view, 4> kBuiltins{"Transform", "Rigidbody", "Camera", "Widget"};
+constexpr std::array<std::string_view, 5> kBuiltins{"Transform", "Rigidbody", "Camera", "Widget", "Collider"};
 constexpr std::array<std::string_view, 3> kPlaceAxes{"x", "y", "z"};
 constexpr std::array<std::string_view, 3> kAngleAxes{"pitch", "yaw", "roll"};
 
@@ -63,6 +64,21 @@ std::optional<Slot> cameraSlot(GameObject& o, std::string_view field, std::strin
   if (field == "orthoSize") return fieldSlot(FieldRef{&cam->orthographicSize});
   if (field == "enabled") return fieldSlot(FieldRef{&cam->enabled});
   return unknownField("Camera", field, "fov, orthoSize, enabled", error);
+}
+
+// The first collider of the object: whether it is on, and the radius of a sphere or capsule.
+std::optional<Slot> colliderSlot(GameObject& o, std::string_view field, std::string& error) {
+  Collider* col = o.get<Collider>();
+  if (!col) return missingPart(o, "Collider", error);
+  if (field == "enabled") return flagSlot([col] { return col->isEnabled(); }, [col](bool on) { col->setEnabled(on); });
+  if (field == "radius") {
+    if (auto* c = dynamic_cast<CapsuleCollider*>(col))
+      return numberSlot([c] { return c->radius(); }, [c](float r) { c->setRadius(r); });
+    if (auto* c = dynamic_cast<SphereCollider*>(col))
+      return numberSlot([c] { return c->radius(); }, [c](float r) { c->setRadius(r); });
+    return missingPart(o, "SphereCollider or CapsuleCollider", error);
+  }
+  return unknownField("Collider", field, "enabled, radius", error);
 }
 
 // The switch of whichever control the widget carries.
@@ -123,6 +139,7 @@ std::optional<Slot> builtinSlot(Scene& scene, GameObject& o, std::string_view cl
   if (cls == "Rigidbody") return rigidbodySlot(o, field, error);
   if (cls == "Camera") return cameraSlot(o, field, error);
   if (cls == "Widget") return widgetSlot(scene, o, field, error);
+  if (cls == "Collider") return colliderSlot(o, field, error);
   error = "unknown class " + std::string(cls);
   return std::nullopt;
 }

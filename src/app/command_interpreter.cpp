@@ -42,7 +42,7 @@ const std::vector<CommandInterpreter::Command>& CommandInterpreter::commands() {
       {"contact", "PATH TAG [NAME]", 2, 3, true, &C::contact},
       {"key", "NAME", 1, 1, true, &C::key},
       {"pref", "KEY", 1, 1, false, &C::pref},
-      {"spawn", "TEMPLATE X Y Z YAW", 5, 5, true, &C::spawn},
+      {"spawn", "TEMPLATE X Y Z YAW [NAME]", 5, 6, true, &C::spawn},
       {"expect", "Class.field OP VALUE [TOL] | pref KEY OP VALUE | pref KEY exists|missing | exists PATH | "
                  "missing PATH | count TAG OP N | message \"TEXT\"",
        2, 4, true, &C::expect},
@@ -215,9 +215,11 @@ CommandResult CommandInterpreter::spawn(Args a) {
   if (!tpl) return CommandResult::error("no template named " + std::string(a[0]));
   float v[4];
   std::string_view bad;
-  if (!readNumbers(a.subspan(1), v, bad))
+  if (!readNumbers(a.subspan(1, 4), v, bad))
     return CommandResult::error("spawn takes a position and a yaw, not " + std::string(bad));
-  scene.instantiate(*tpl, Vec3(v[0], v[1], v[2]), quatFromEuler(Vec3(0, v[3], 0)));
+  GameObject& copy = scene.instantiate(*tpl, Vec3(v[0], v[1], v[2]), quatFromEuler(Vec3(0, v[3], 0)));
+  // a copy may be named as the game would name it (a charge by its set height)
+  if (a.size() > 5) copy.setName(std::string(a[5]));
   return CommandResult::ok();
 }
 

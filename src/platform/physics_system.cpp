@@ -52,11 +52,15 @@ void PhysicsSystem::remove(GameObject* owner) {
 }
 
 void PhysicsSystem::collectShapes(GameObject& owner, GameObject& at, std::vector<physics::ShapeDesc>& out,
-                                  bool& trigger) {
+                                  bool& trigger, bool& switchedOff) {
   if (&at != &owner && at.get<Rigidbody>()) return;  // a body of its own
   for (const auto& c : at.components()) {
     auto* col = dynamic_cast<Collider*>(c.get());
-    if (!col || !col->isEnabled() || at.isDestroyed()) continue;
+    if (!col || at.isDestroyed()) continue;
+    if (!col->isEnabled()) {
+      switchedOff = true;
+      continue;
+    }
     physics::ShapeDesc s = col->shape();
     // The body's frame is the owner's position and rotation without scale, so every scale on the
     // way down to the collider, the owner's and its parents' too, is baked into the shape.
@@ -70,15 +74,16 @@ void PhysicsSystem::collectShapes(GameObject& owner, GameObject& at, std::vector
     out.push_back(s);
     trigger = trigger || col->isTrigger;
   }
-  for (Transform* child : at.transform().children()) collectShapes(owner, child->gameObject(), out, trigger);
+  for (Transform* child : at.transform().children())
+    collectShapes(owner, child->gameObject(), out, trigger, switchedOff);
 }
 
 void PhysicsSystem::build(GameObject& owner) {
   remove(&owner);
   if (owner.isDestroyed()) return;
   physics::BodyDesc d;
-  bool trigger = false;
-  collectShapes(owner, owner, d.shapes, trigger);
+  bool trigger = false, switchedOff = false;
+  collectShapes(owner, owner, d.shapes, trigger, switchedOff);
   Rigidbody* rb = owner.get<Rigidbody>();
   if (d.shapes.empty()) {
     if (!rb) return;
@@ -86,6 +91,8 @@ void PhysicsSystem::build(GameObject& owner) {
     tiny.kind = physics::ShapeKind::Sphere;
     tiny.radius = 0.05f;
     d.shapes.push_back(tiny);
+    // a body whose colliders are all switched off touches nothing until one is on again
+    d.touchless = switchedOff;
   }
   d.trigger = trigger;
   d.position = owner.transform().position();

@@ -51,7 +51,8 @@ class PhysicsSystem {
   static GameObject* bodyOwnerOf(GameObject& o);
   void build(GameObject& owner);
   void remove(GameObject* owner);
-  void collectShapes(GameObject& owner, GameObject& at, std::vector<physics::ShapeDesc>& out, bool& trigger);
+  void collectShapes(GameObject& owner, GameObject& at, std::vector<physics::ShapeDesc>& out, bool& trigger,
+                     bool& switchedOff);
   GameObject* objectOf(uint64_t user) const;
 
   physics::PhysicsWorld world_;

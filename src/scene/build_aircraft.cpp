@@ -11,6 +11,7 @@
 #include "platform/particle_system.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "scene/effect_templates.h"
 #include "scene/scene_parts.h"
 
 namespace ballast {
@@ -66,21 +67,6 @@ std::shared_ptr<Mesh> biplaneMesh(const Biplane& b) {
   return m.build();
 }
 
-// A short-lived effect template: particles of one kind, once.
-GameObject& effect(Scene& scene, const char* name, ParticleKind kind, int count, float size, Color colour) {
-  GameObject& o = scene.createTemplate(name);
-  auto& p = o.add<ParticleSystem>();
-  p.kind = kind;
-  p.looping = false;
-  p.maxParticles = count;
-  p.emissionRate = static_cast<float>(count) * 4;
-  p.duration = 0.25f;
-  p.lifetime = 1.5f;
-  p.startSize = size;
-  p.color = colour;
-  return o;
-}
-
 // A child point of an aircraft, placed in its frame and looking along its nose (pitched down by pitch degrees).
 GameObject& point(Scene& scene, GameObject& plane, const char* name, Vec3 at, float pitch = 0) {
   GameObject& o = scene.create(name, &plane);
@@ -126,12 +112,12 @@ GameObject& bombTemplate(Scene& scene, GameObject& splash, GameObject& blast, Ga
 }  // namespace
 
 void buildAircraftTemplates(Scene& scene, SceneParts& parts) {
-  GameObject& splash = effect(scene, "vsplesk", ParticleKind::Splash, 40, 0.4f, kFoam);
-  GameObject& bigSplash = effect(scene, "vspleskBig", ParticleKind::Splash, 90, 1.2f, kFoam);
-  GameObject& blast = effect(scene, "vzryv", ParticleKind::Explosion, 80, 1.0f, kFlame);
-  GameObject& deepBlast = effect(scene, "vzryvDeep", ParticleKind::Splash, 80, 1.4f, kFoam);
-  GameObject& bulletSplash = effect(scene, "waterSprite", ParticleKind::Splash, 8, 0.12f, kFoam);
-  GameObject& spark = effect(scene, "hitMash", ParticleKind::Fire, 10, 0.1f, kFlame);
+  GameObject& splash = effectTemplate(scene, "vsplesk", ParticleKind::Splash, 40, 0.4f, kFoam);
+  GameObject& bigSplash = effectTemplate(scene, "vspleskBig", ParticleKind::Splash, 90, 1.2f, kFoam);
+  GameObject& blast = effectTemplate(scene, "vzryv", ParticleKind::Explosion, 80, 1.0f, kFlame);
+  GameObject& deepBlast = effectTemplate(scene, "vzryvDeep", ParticleKind::Splash, 80, 1.4f, kFoam);
+  GameObject& bulletSplash = effectTemplate(scene, "waterSprite", ParticleKind::Splash, 8, 0.12f, kFoam);
+  GameObject& spark = effectTemplate(scene, "hitMash", ParticleKind::Fire, 10, 0.1f, kFlame);
   GameObject& bullet = bulletTemplate(scene, bulletSplash, spark);
   GameObject& bomb = bombTemplate(scene, splash, blast, deepBlast);
   for (const Biplane& b : kBiplanes) {

@@ -41,6 +41,8 @@ bool buildScene(Scene& scene, std::string& error) {
   buildBoatTemplates(scene, parts);
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);
+  buildChargeTemplates(scene, parts);
+  buildEnemyGunTemplates(scene, parts);
   // after every template family, so each encounter finds its template by name
   wireEncounterTemplates(scene, parts);
   scene.endLoad();

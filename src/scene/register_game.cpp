@@ -5,6 +5,9 @@
 #include "dock/office.h"
 #include "enemy/air_bomb.h"
 #include "enemy/air_gotha2.h"
+#include "enemy/bomb_move.h"
+#include "enemy/bullet_gun.h"
+#include "enemy/gun_enemy_script.h"
 #include "enemy/mash_bullet.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -32,6 +35,9 @@ void registerGame(Registry& r) {
   airGotha2::registerIn(r);
   AirBomb::registerIn(r);
   MashBullet::registerIn(r);
+  BombMove::registerIn(r);
+  BulletGun::registerIn(r);
+  GunEnemyScript::registerIn(r);
   TorpedaMove::registerIn(r);
   Timer::registerIn(r);
 }

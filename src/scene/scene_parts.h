@@ -49,6 +49,10 @@ void buildBoatTemplates(Scene& scene, SceneParts& parts);
 void buildTaskLetter(SceneParts& parts, WidgetFactory& ui);
 // The two enemy aircraft templates.
 void buildAircraftTemplates(Scene& scene, SceneParts& parts);
+// The depth charge with its splash, underwater burst and surface boil.
+void buildChargeTemplates(Scene& scene, SceneParts& parts);
+// The warships' gun mount, the enemy shell and their effects.
+void buildEnemyGunTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 

@@ -12,7 +12,9 @@ bool hasRadius(ShapeKind k) { return k == ShapeKind::Sphere || k == ShapeKind::C
 
 void PhysicsWorld::Impl::insert(Body& b) {
   int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
-  if (b.trigger) {
+  if (b.touchless) {
+    group = mask = 0;
+  } else if (b.trigger) {
     // Triggers pair with everything, static bodies included.
     group = btBroadphaseProxy::SensorTrigger;
   } else if (b.isStaticOrKinematicObject()) {
@@ -66,6 +68,7 @@ BodyId PhysicsWorld::addBody(const BodyDesc& d) {
   b->kinematic = d.kinematic;
   b->trigger = d.trigger;
   b->continuous = d.continuous;
+  b->touchless = d.touchless;
   b->gravity = d.gravity;
   b->shapes = d.shapes;
   int flags = b->getCollisionFlags();

@@ -41,6 +41,7 @@ struct BodyDesc {
   bool gravity = true;
   float drag = 0, angularDrag = 0.05f;  // per step v *= 1/(1+drag*h)
   bool continuous = false;              // swept each step so fast small projectiles do not tunnel
+  bool touchless = false;               // meets nothing: no contacts, overlaps or ray hits (its colliders are off)
   glm::vec3 position{0};
   glm::quat rotation{1, 0, 0, 0};
   uint64_t user = 0;  // opaque owner id reported back in contacts and ray hits

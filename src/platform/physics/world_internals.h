@@ -61,6 +61,7 @@ struct Body final : btRigidBody {
   float mass = 0;
   float drag = 0, angularDrag = 0;
   bool kinematic = false, trigger = false, continuous = false, gravity = true, enabled = true;
+  bool touchless = false;
   std::vector<ShapeDesc> shapes;
   Geometry geometry;
   btTransform fromCentre = btTransform::getIdentity();  // inverse of geometry.centreOfMass
