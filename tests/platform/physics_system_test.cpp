@@ -140,6 +140,29 @@ TEST_F(PhysicsSystemTest, TriggerReportsWithoutStoppingTheBody) {
   EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f) << "the crate fell through the volume";
 }
 
+TEST_F(PhysicsSystemTest, BodyWithItsCollidersOffMovesButTouchesNothing) {
+  GameObject& zone = scene.create("Zone");
+  zone.transform().setPosition({0, 3, 0});
+  auto& volume = zone.add<BoxCollider>();
+  volume.size = Vec3(4);
+  volume.isTrigger = true;
+  TouchProbe& zoneEars = zone.add<TouchProbe>();
+  GameObject& box = crate({0, 8, 0}, "Shell");
+  box.get<BoxCollider>()->setEnabled(false);
+  TouchProbe& boxEars = box.add<TouchProbe>();
+  run(1.5f);
+  EXPECT_LT(box.transform().position().y, -1) << "it fell through the volume and the ground";
+  EXPECT_TRUE(boxEars.heard.empty());
+  EXPECT_EQ(zoneEars.count("Shell", true), 0);
+  EXPECT_EQ(scene.physics().raycast(box.transform().position() + Vec3(0, 2, 0), {0, -1, 0}, 4).object, nullptr);
+  // switched on again it is solid: it meets the ground it fell past, once moved back above it
+  box.get<BoxCollider>()->setEnabled(true);
+  box.transform().setPosition({0, 2, 0});
+  run(1.5f);
+  EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);
+  EXPECT_GT(boxEars.count("Ground", false), 0);
+}
+
 TEST_F(PhysicsSystemTest, BodyGoesWithItsObject) {
   GameObject& box = crate({0, 5, 0});
   run(0.1f);
