@@ -62,6 +62,15 @@ class PhysicsSystemTest : public ::testing::Test {
     o.add<BoxCollider>();
     return o;
   }
+  // A 4-unit trigger volume "Zone" centred 3 units above the ground.
+  GameObject& triggerZone() {
+    GameObject& zone = scene.create("Zone");
+    zone.transform().setPosition({0, 3, 0});
+    auto& volume = zone.add<BoxCollider>();
+    volume.size = Vec3(4);
+    volume.isTrigger = true;
+    return zone;
+  }
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds / kFixedStep + 0.5f); i < n; ++i) scene.frame(kFixedStep);
   }
@@ -124,12 +133,7 @@ TEST_F(PhysicsSystemTest, ContactsReachBothObjectsWithTheOthersNameAndTag) {
 }
 
 TEST_F(PhysicsSystemTest, TriggerReportsWithoutStoppingTheBody) {
-  GameObject& zone = scene.create("Zone");
-  zone.transform().setPosition({0, 3, 0});
-  auto& volume = zone.add<BoxCollider>();
-  volume.size = Vec3(4);
-  volume.isTrigger = true;
-  TouchProbe& zoneEars = zone.add<TouchProbe>();
+  TouchProbe& zoneEars = triggerZone().add<TouchProbe>();
   GameObject& box = crate({0, 8, 0});
   TouchProbe& boxEars = box.add<TouchProbe>();
   run(3);
@@ -141,12 +145,7 @@ TEST_F(PhysicsSystemTest, TriggerReportsWithoutStoppingTheBody) {
 }
 
 TEST_F(PhysicsSystemTest, BodyWithItsCollidersOffMovesButTouchesNothing) {
-  GameObject& zone = scene.create("Zone");
-  zone.transform().setPosition({0, 3, 0});
-  auto& volume = zone.add<BoxCollider>();
-  volume.size = Vec3(4);
-  volume.isTrigger = true;
-  TouchProbe& zoneEars = zone.add<TouchProbe>();
+  TouchProbe& zoneEars = triggerZone().add<TouchProbe>();
   GameObject& box = crate({0, 8, 0}, "Shell");
   box.get<BoxCollider>()->setEnabled(false);
   TouchProbe& boxEars = box.add<TouchProbe>();
