@@ -53,7 +53,8 @@ void BulletGun::update(float) {
   const Vec3 at = transform().position();
   if (at.y >= high || !premVspesk) return;
   if (GameObject* splash = WaterSprite.get()) {
-    spriteWater = &scene().instantiate(*splash, at, quatFromEuler(kUpright));
+    // on the water line, wherever within the last frame the shell crossed it
+    spriteWater = &scene().instantiate(*splash, Vec3(at.x, high, at.z), quatFromEuler(kUpright));
     scene().destroy(*spriteWater, kSplashLife);
   }
   premVspesk = false;

@@ -54,7 +54,7 @@ GameObject& shellTemplate(Scene& scene) {
   // Splashes are counted by their tag.
   splash.setTag("splash");
   GameObject& hit = soundingEffect(scene, "fireGunsPref", ParticleKind::Explosion, 40, 0.4f, kFlame, "hit");
-  effectPart(scene, hit, "smoke", ParticleKind::Smoke, 20, 0.4f, kSmoke);
+  effectPart(scene, hit, "smoke", ParticleKind::Smoke, 12, 0.2f, kSmoke);
   GameObject& s = scene.createTemplate(std::string(BulletGun::kEnemyShell));
   s.setTag("Gun");
   s.add<MeshRenderer>().mesh =
@@ -75,7 +75,7 @@ GameObject& shellTemplate(Scene& scene) {
 void buildEnemyGunTemplates(Scene& scene, SceneParts&) {
   GameObject& shell = shellTemplate(scene);
   GameObject& flash = soundingEffect(scene, "fireGunEnemy", ParticleKind::Fire, 20, 0.25f, kFlame, "gun");
-  effectPart(scene, flash, "smoke", ParticleKind::Smoke, 15, 0.3f, kSmoke);
+  effectPart(scene, flash, "smoke", ParticleKind::Smoke, 10, 0.15f, kSmoke);
   GameObject& mount = scene.createTemplate("gunEnemyPref");
   mount.add<MeshRenderer>().mesh = mountModel();
   // A body of its own, so the trigger around the mount is not part of the ship's hull.
