@@ -1,23 +1,34 @@
 #include "boat/button_manager.h"
 
+#include "platform/audio_source.h"
 #include "platform/rigidbody.h"
 
 namespace ballast {
 
-// Views, guns, torpedoes, damage and the log build on these; until they land the calls change nothing.
+// Views, guns, torpedoes and damage build on these; until they land the calls change nothing.
 BALLAST_PENDING_OPERATIONS(ButtonManager,
                            periscopeButton, sledWiew, pulemet, firePeregrev, explosiveShell, create1, create2,
                            create3, create4, fireDzg_1, fireDzg_2, fireDzg_3, fireDzg_4, returnGreen, startPosDg,
-                           viewAlive, cleanerText, noTonnag, eventAdd, aroundButton, buttonDestroy)
+                           viewAlive, aroundButton)
 
 void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_DEPTH_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_LOG_FIELDS);
   BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
                               move, turnBoat, stabSheep, getPlayer, slow, half, full, halfAstern, fullAstern,
                               stopMove, dragSpeed, OnButtonMove, OffButtonMove, onLive, offImage, onImage,
                               offButtonMap, moveTank, returnAngle, roundPoint, outRound, zeroPoint, setAngleMap,
-                              setAngleMapOffice, setAngleMapTactic, setPointCom, showTextScreen, OffTextScreen, mel,
-                              akomZero, sizeHealt, aliveDeath);
+                              setAngleMapOffice, setAngleMapTactic, setPointCom, sizeHealt, aliveDeath);
+  // Depth orders and the battery.
+  BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
+                              deptUp, deptPeriscope, dept15, dept20, dept25, dept30, dept35, dept40, akomZero,
+                              checkDept);
+  // Message line, event log, calendar, tally panel and the announcements.
+  BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
+                              showTextScreen, OffTextScreen, eventAdd, calcDate, buttonDestroy, buttonCloseDestroy,
+                              cleanerText, demHospital, demSuh, demWar, demEsm, demTral, demageAir, mel, torpedaMove,
+                              torpedaHit, torpedaZero, airDetect, convoiDetect, finishTask, noTonnag);
   BALLAST_REGISTER_PENDING(r, ButtonManager);
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "boat/button_manager.h"
+#include "boat/depth_gauge.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -12,8 +13,6 @@
 namespace ballast {
 
 namespace {
-// Depth needle: degrees per world unit of depth and its zero.
-constexpr float kDepthNeedleRate = -44, kDepthNeedleZero = 140;
 // Speed needle zero, degrees.
 constexpr float kSpeedNeedleZero = 118;
 }  // namespace
@@ -67,7 +66,7 @@ void ButtonManager::updateInstruments() {
     p->transform().setEulerAngles(Vec3(90, yaw, 0));
   }
   if (GameObject* n = strelkaDept.get())
-    n->transform().setLocalEulerAngles(Vec3(0, 0, realDept * kDepthNeedleRate + kDepthNeedleZero));
+    n->transform().setLocalEulerAngles(Vec3(0, 0, depthNeedleAngle(realDept)));
   if (GameObject* n = StrelkaSpeed.get())
     n->transform().setLocalEulerAngles(Vec3(0, 0, speedSheep * rateDegris + kSpeedNeedleZero));
   sledWiew();
@@ -79,7 +78,8 @@ void ButtonManager::slowCycle() {
   if (GameObject* b = buttonGlobalMap.get()) b->setActive(scene().findWithTag("Enemy") == nullptr);
   if (GameObject* p = pointBoat.get()) p->setActive(yPos < highWater - deepSprite);
   if (!Map::mapMode && !Office::dockMode) checkPorts();
-  // battery, repairs: completed with depth keeping and damage
+  chargeBattery();
+  // repairs: completed with damage
   if (motor != 0) kMotor = curMotor / motor;
   if (helm != 0) kHelm = curHelm / helm;
   viewAlive();

@@ -34,7 +34,10 @@ bool buildScene(Scene& scene, std::string& error) {
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
+  buildDepthPanel(parts, ui);
   buildMenuScreen(parts, ui);
+  // the tally panel opens over everything else
+  buildLogPanel(parts, ui);
   buildBoatTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
