@@ -28,7 +28,8 @@ void ButtonManager::announce(const Announcement& a) {
 void ButtonManager::eventAdd() {
   calcDate();
   str_.push_back(mounthDay + textEvent);
-  if (str_.size() > static_cast<size_t>(maxEvent)) str_.erase(str_.begin());
+  // a script that shortens the log trims it to the new length at once
+  while (!str_.empty() && static_cast<int>(str_.size()) > maxEvent) str_.erase(str_.begin());
   scene().prefs().setInt("Date", curDate);
 }
 
