@@ -5,14 +5,7 @@
 # usage: tools/player_run/depth_log_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
-mkdir -p "$out"
-work=$(mktemp -d) shots=$work/shots.txt
 . "$(dirname "$0")/x_session.sh"
-trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# A career at Novorossiysk in the chosen language, on the first day of the year.
-printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
-"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
 
 if [ "$lang" = 1 ]; then logged='1 янв. Замечен конвой.\n'; else logged='1 Jan. Convoy spotted.\n'; fi
 tag="$lang-$size"

@@ -5,17 +5,10 @@
 # usage: tools/player_run/player_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
-mkdir -p "$out"
-work=$(mktemp -d) shots=$work/shots.txt
 . "$(dirname "$0")/x_session.sh"
-trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The game's script waits in game time, the clicks below in real time: slow software rendering
 # makes game time lag, so the script's waits are generous and its checks say what happened.
-# A career at Novorossiysk in the chosen language.
-printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
-"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
-
 tag="$lang-$size"
 cat > "$shots" <<SHOTS
 run 5

@@ -1,6 +1,14 @@
-# Shared by the player runs: an Xvfb display, the game under it, and real clicks and console lines.
-# Source it after setting bin, size, work (a scratch folder) and the game's script file shots.
+# Shared by the player runs: a scratch folder, a career, an Xvfb display, the game under it, and real
+# clicks and console lines. Source it after setting bin, out, lang and size; the run writes the game's
+# script into $shots.
 w=${size%x*} h=${size#*x}
+mkdir -p "$out"
+work=$(mktemp -d) shots=$work/shots.txt
+trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A career at Novorossiysk in the chosen language, on the first day of the year.
+printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
 
 # Starts Xvfb and the game on the career store $work/career.db with the script $shots; sets game and xvfb.
 start_game() {
