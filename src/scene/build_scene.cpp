@@ -36,8 +36,11 @@ bool buildScene(Scene& scene, std::string& error) {
   buildHelmHud(scene, parts, ui);
   buildTacticMap(scene, parts, ui);
   buildTorpedoPanels(scene, parts, ui);
+  buildDepthPanel(parts, ui);
   buildMenuScreen(parts, ui);
   buildTaskLetter(parts, ui);
+  // the tally panel opens over everything else
+  buildLogPanel(parts, ui);
   buildBoatTemplates(scene, parts);
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);

@@ -33,6 +33,10 @@ void buildControllers(Scene& scene, SceneParts& parts);
 void buildWorld(Scene& scene, SceneParts& parts);
 // The canvas that every panel hangs from.
 void buildCanvas(Scene& scene, SceneParts& parts);
+// The depth orders' panel with the battery gauge, and the periscope mark on the depth gauge.
+void buildDepthPanel(SceneParts& parts, WidgetFactory& ui);
+// The tally panel: the date, the event log and the patrol's and the career's tallies.
+void buildLogPanel(SceneParts& parts, WidgetFactory& ui);
 // The main menu's career controls.
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
