@@ -262,6 +262,11 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void eventAdd();
   void aroundButton();
   void buttonDestroy();
+  // Announcements of the global map's encounters and the task's end, and the calendar's date.
+  void airDetect();
+  void convoiDetect();
+  void finishTask();
+  void calcDate();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);

@@ -25,6 +25,11 @@ class Scenario : public ComponentOf<Scenario> {
 
   // Task reset when the boat leaves port, completed with the tasks.
   void resetTask();
+  // Encounters the global map sets off, the task marker and the finished task's button colour.
+  void createConvoi();
+  void createAir();
+  void setTask();
+  void colorButTask();
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);
 };

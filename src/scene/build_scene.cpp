@@ -35,6 +35,8 @@ bool buildScene(Scene& scene, std::string& error) {
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
   buildMenuScreen(parts, ui);
+  buildMapScreen(parts, ui);
+  buildFade(parts, ui);
   buildBoatTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;

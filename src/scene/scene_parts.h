@@ -33,6 +33,10 @@ void buildCanvas(Scene& scene, SceneParts& parts);
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The global map: background, chart with its markers and route layer, and the map's controls.
+void buildMapScreen(SceneParts& parts, WidgetFactory& ui);
+// The fade overlay, over every other widget.
+void buildFade(SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 
