@@ -197,8 +197,9 @@ void Map::loadSaveGame() {
   // port stands in for it.
   const bool placed = prefs.hasKey("xPointTer") && prefs.hasKey("zPointTer");
   const Vec3 onChart = mapPositionOf(Vec3(prefs.getFloat("xPointTer"), 0, prefs.getFloat("zPointTer")), Vec3(0.0f));
-  const bool inside = prefs.getFloat("xPointTer") <= 0 && prefs.getFloat("zPointTer") <= 0 && onChart.x < kChartSize.x &&
-                      onChart.y < kChartSize.y && std::isfinite(onChart.x) && std::isfinite(onChart.y);
+  // (a place of the wrong type reads 0: the chart's corner, outside as well)
+  const bool inside = prefs.getFloat("xPointTer") < 0 && prefs.getFloat("zPointTer") < 0 && onChart.x < kChartSize.x &&
+                      onChart.y < kChartSize.y;
   if (!placed || !inside || coastAt(onChart - kChartCentre)) takeHomePort();
   // Step counters out of their range are brought back into it, so the task can still be completed.
   const int steps = prefs.getInt("taskStep");
