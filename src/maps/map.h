@@ -174,6 +174,9 @@ class Map : public ComponentOf<Map> {
   void layTiles();
   void grabChartAt(Vec3 canvasPoint);
   void shapeSegment(GameObject& seg, Vec3 from, Vec3 to) const;
+  // How much markers and segments are enlarged so that they stay readable when the chart is zoomed out.
+  float markerScale() const;
+  void fitMarkers();
   void placeBoatAtOrigin(float heading);
   void takeHomePort();
   std::array<Vec3, kRouteCapacity> arrayPoint{};

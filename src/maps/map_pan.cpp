@@ -42,6 +42,7 @@ void Map::sliderScaleMap() {
   if (!chart || !slider) return;
   mapScale = Vec3(slider->value * scaleMap, slider->value * scaleMap, 1);
   chart->transform().setLocalScale(mapScale);
+  fitMarkers();
   grabChartAt(anchoredOf(*chart) + zoomCentre_ * mapScale * Vec3(1, 1, 0));
   mousePos = canvasCentre(scene());
   curSlider = slider->value;

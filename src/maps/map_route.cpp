@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace ballast {
 
 namespace {
 constexpr Color kBrushOn{0, 1, 0, 1};
+// Below this chart scale markers and segments grow so that they keep their size on screen.
+constexpr float kReadableScale = 0.9f;
 
 void destroyTagged(Scene& s, const char* tag) {
   std::vector<GameObject*> found;
@@ -35,7 +38,7 @@ void Map::shapeSegment(GameObject& seg, Vec3 from, Vec3 to) const {
     w->pivot = Vec2(0, 0.5f);
     w->sizeDelta = Vec2(glm::length(Vec2(to - from)), lineWidth);
   }
-  seg.transform().setLocalScale(Vec3(1));
+  seg.transform().setLocalScale(Vec3(1, markerScale(), 1));
   setChartLocal(seg, from);
   seg.transform().setLocalEulerAngles(Vec3(0, 0, std::atan2(to.y - from.y, to.x - from.x) * kRad2Deg));
 }
@@ -49,9 +52,10 @@ void Map::paintPoint() {
   arrayPoint[curNumPoint] = local;
   // too close to the previous point: dropped
   if (glm::length(local - arrayPoint[curNumPoint - 1]) <= minPointDistance / mapScale.x) return;
-  if (GameObject* tpl = point.get()) {
-    GameObject& marker = scene().instantiateChild(*tpl, *chart);
+  if (GameObject* tpl = point.get(); tpl && tpl->transform().parent()) {
+    GameObject& marker = scene().instantiateChild(*tpl, tpl->transform().parent()->gameObject());
     marker.setActive(true);
+    marker.transform().setLocalScale(Vec3(markerScale(), markerScale(), 1));
     setChartLocal(marker, local);
   }
   pointA = arrayPoint[curNumPoint - 1];
@@ -62,9 +66,8 @@ void Map::paintPoint() {
 
 void Map::DrawLine() {
   GameObject* tpl = line.get();
-  GameObject* chart = mapObj.get();
-  if (!tpl || !chart) return;
-  GameObject& seg = scene().instantiateChild(*tpl, *chart);
+  if (!tpl || !tpl->transform().parent()) return;
+  GameObject& seg = scene().instantiateChild(*tpl, tpl->transform().parent()->gameObject());
   seg.setActive(true);
   seg.setName(std::to_string(curNumPoint));
   if (curNumPoint == 1) {
@@ -76,13 +79,25 @@ void Map::DrawLine() {
 
 void Map::createNewPoint() {
   GameObject* tpl = line.get();
-  GameObject* chart = mapObj.get();
-  if (!tpl || !chart) return;
+  if (!tpl || !tpl->transform().parent()) return;
   for (int k = 2; k < curNumPoint; ++k) {
-    GameObject& seg = scene().instantiateChild(*tpl, *chart);
+    GameObject& seg = scene().instantiateChild(*tpl, tpl->transform().parent()->gameObject());
     seg.setActive(true);
     seg.setName(std::to_string(curNumPoint));
     shapeSegment(seg, arrayPoint[k - 1], arrayPoint[k]);
+  }
+}
+
+float Map::markerScale() const { return std::max(1.0f, kReadableScale / mapScale.x); }
+
+void Map::fitMarkers() {
+  const Vec3 s(markerScale(), markerScale(), 1);
+  for (auto* r : {&Boat, &imConvoi, &area1, &area2, &area3})
+    if (GameObject* o = r->get()) o->transform().setLocalScale(s);
+  for (const char* tag : {"point", "line", "line1"}) {
+    std::vector<GameObject*> found;
+    scene().findAllWithTag(tag, found);
+    for (GameObject* o : found) o->transform().setLocalScale(tag[0] == 'p' ? s : Vec3(1, s.y, 1));
   }
 }
 

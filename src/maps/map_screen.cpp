@@ -74,6 +74,7 @@ void Map::ButtonMapMode() {
     offSetMap.z = 0;
     setAnchored(*chart, offSetMap);
   }
+  fitMarkers();
   pointA = arrayPoint[0] = iconLocal();
 
   CamMove* cam = componentAt<CamMove>(s, kMainCamera);

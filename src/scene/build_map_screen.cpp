@@ -1,3 +1,4 @@
+#include "boat/button_manager.h"
 #include "maps/chart_frame.h"
 #include "maps/map.h"
 #include <string>
@@ -121,6 +122,8 @@ void buildMapScreen(SceneParts& parts, WidgetFactory& ui) {
   map.mapBar = "chart_barents";
   buildChart(map, parts, ui);
   buildControls(map, parts, ui);
+  // the message line reads over the map as well
+  if (GameObject* line = parts.helm->owerText.get()) line->transform().setAsLastSibling();
 }
 
 void buildFade(SceneParts& parts, WidgetFactory& ui) {

@@ -1,0 +1,80 @@
+#!/bin/sh
+# Plays a passage on the global map through real X input (xdotool) under Xvfb and keeps screenshots:
+# the map button, a drag that pans the chart, the zoom slider, the centre button, the brush and three
+# waypoints out of Novorossiysk, the icon sailing them, the close button. The game's script only waits,
+# takes the pictures and checks what happened.
+# usage: tools/player_run/map_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
+set -eu
+bin=$1 out=$2 lang=$3 size=$4
+w=${size%x*} h=${size#*x}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A career at Novorossiysk in the chosen language.
+printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
+
+# The script's waits are in game time, the clicks below in real time; slow software rendering makes
+# game time lag, so the waits are generous and the checks say what happened.
+tag="$lang-$size"
+cat > "$work/shots.txt" <<SHOTS
+run 16
+expect Map.mapMode == true
+screenshot $out/map-1-open-$tag.png
+run 24
+expect Map.curSlider > 4
+expect Boat:Widget.y < 2050
+screenshot $out/map-2-under-way-$tag.png
+run 30
+expect Map.mapMode == false
+expect exists player
+expect #Terrain:Transform.x > -71700
+expect #Terrain:Transform.z > -40700
+expect pref BoatTask == 1
+screenshot $out/map-3-back-at-sea-$tag.png
+SHOTS
+
+display=:$((90 + $$ % 100))
+Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+"$bin" --store "$work/career.db" --size "$size" --script "$work/shots.txt" > "$work/game.log" 2>&1 &
+game=$!
+xdotool search --sync --name Ballast > /dev/null
+
+# Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
+px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
+click() { xdotool mousemove $(px "$1" "$2") click 1; }
+# A held drag from one canvas point to another in a few steps.
+drag() {
+  xdotool mousemove $(px "$1" "$2") mousedown 1
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(px $(( $1 + ($3 - $1) * i / 5 )) $(( $2 + ($4 - $2) * i / 5 ))); sleep 0.2
+  done
+  xdotool mouseup 1
+}
+
+sleep 6
+click 1585 875          # the global-map button; the map opens behind the fade
+sleep 11
+drag 600 700 800 600    # pan the chart
+sleep 2
+drag 960 125 1236 125   # zoom in with the slider (to about 4.4)
+sleep 3
+click 1745 600          # centre on the boat
+sleep 4
+click 1745 760          # the brush
+sleep 1
+click 983 466           # out of the harbour channel
+sleep 1
+click 972 323
+sleep 1
+click 763 191           # south-west into open water
+sleep 16
+click 1745 905          # close the map
+status=0
+wait $game || status=$?
+cat "$work/game.log"
+exit $status
