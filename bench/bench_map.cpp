@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "offscreen_main.h"
+
 #include "ratio_reporter.h"
 #include "dock/office.h"
 #include "maps/chart_frame.h"
@@ -119,12 +121,6 @@ BENCHMARK(BM_HeadlessMapDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace ballast
 
 int main(int argc, char** argv) {
-  // draws off screen unless told otherwise, so the benchmark runs without a display
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
   ballast::bench::RatioReporter reporter("BM_SeaFrame");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return ballast::bench::runOffscreen(argc, argv, &reporter);
 }

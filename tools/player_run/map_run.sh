@@ -6,18 +6,8 @@
 # usage: tools/player_run/map_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
-w=${size%x*} h=${size#*x}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/x_session.sh"
 
-# A career at Novorossiysk in the chosen language.
-printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
-"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
-
-# The script's waits are in game time, the clicks below in real time; slow software rendering makes
-# game time lag, so the waits are generous and the checks say what happened.
-tag="$lang-$size"
 cat > "$work/shots.txt" <<SHOTS
 run 16
 expect Map.mapMode == true
@@ -35,18 +25,7 @@ expect pref BoatTask == 1
 screenshot $out/map-3-back-at-sea-$tag.png
 SHOTS
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-"$bin" --store "$work/career.db" --size "$size" --script "$work/shots.txt" > "$work/game.log" 2>&1 &
-game=$!
-xdotool search --sync --name Ballast > /dev/null
-
-# Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
-px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
-click() { xdotool mousemove $(px "$1" "$2") click 1; }
+start_game
 # A held drag from one canvas point to another in a few steps.
 drag() {
   xdotool mousemove $(px "$1" "$2") mousedown 1
@@ -74,7 +53,4 @@ sleep 1
 click 763 191           # south-west into open water
 sleep 16
 click 1745 905          # close the map
-status=0
-wait $game || status=$?
-cat "$work/game.log"
-exit $status
+finish
