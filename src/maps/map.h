@@ -178,6 +178,8 @@ class Map : public ComponentOf<Map> {
   float markerScale() const;
   void fitMarkers();
   void placeBoatAtOrigin(float heading);
+  void makeBoatIfMissing();
+  void destroyTagged(const char* tag);
   void takeHomePort();
   std::array<Vec3, kRouteCapacity> arrayPoint{};
   std::array<Vec3, kRouteCapacity> arrayNew{};

@@ -18,12 +18,6 @@ namespace {
 constexpr Color kBrushOn{0, 1, 0, 1};
 // Below this chart scale markers and segments grow so that they keep their size on screen.
 constexpr float kReadableScale = 0.9f;
-
-void destroyTagged(Scene& s, const char* tag) {
-  std::vector<GameObject*> found;
-  s.findAllWithTag(tag, found);
-  for (GameObject* o : found) s.destroy(*o);
-}
 }  // namespace
 
 void Map::brashButton() {
@@ -101,9 +95,15 @@ void Map::fitMarkers() {
   }
 }
 
+void Map::destroyTagged(const char* tag) {
+  std::vector<GameObject*> found;
+  scene().findAllWithTag(tag, found);
+  for (GameObject* o : found) scene().destroy(*o);
+}
+
 void Map::destroyWay() {
-  destroyTagged(scene(), "point");
-  destroyTagged(scene(), "line");
+  destroyTagged("point");
+  destroyTagged("line");
 }
 
 void Map::resetButton() {

@@ -123,13 +123,17 @@ void Map::placeBoatAtOrigin(float heading) {
   }
 }
 
+// The boat removed on opening is made again by the camera a second later; a map closed (or a game
+// continued) sooner makes it now, before the world is placed around it.
+void Map::makeBoatIfMissing() {
+  if (!scene().find("player"))
+    if (Office* office = controller<Office>(scene())) office->createSub();
+}
+
 void Map::closeButton() {
   Scene& s = scene();
   PrefStore& prefs = s.prefs();
-  // The boat removed on opening is made again by the camera a second later; a map closed sooner makes it
-  // now, before the world is placed around it.
-  if (!s.find("player"))
-    if (Office* office = controller<Office>(s)) office->createSub();
+  makeBoatIfMissing();
   if (GameObject* icon = Boat.get()) {
     xA = anchoredOf(*icon).x;
     yA = anchoredOf(*icon).y;
@@ -166,9 +170,7 @@ void Map::close() {
     helm->OnButtonMove();
     helm->onImage();
   }
-  std::vector<GameObject*> tiles;
-  s.findAllWithTag("zapol", tiles);
-  for (GameObject* t : tiles) s.destroy(*t);
+  destroyTagged("zapol");
   showControls(false);
   for (auto* r : {&moveObj, &fon, &mapObj})
     if (GameObject* o = r->get()) o->setActive(false);
@@ -192,8 +194,7 @@ void Map::takeHomePort() {
 void Map::loadSaveGame() {
   Scene& s = scene();
   PrefStore& prefs = s.prefs();
-  if (!s.find("player"))
-    if (Office* office = controller<Office>(s)) office->createSub();
+  makeBoatIfMissing();
   // A saved place that is missing, off the chart or on land would leave the boat ashore: the sea's home
   // port stands in for it.
   const bool placed = prefs.hasKey("xPointTer") && prefs.hasKey("zPointTer");
