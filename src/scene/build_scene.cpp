@@ -38,9 +38,11 @@ bool buildScene(Scene& scene, std::string& error) {
   buildTorpedoPanels(scene, parts, ui);
   buildDepthPanel(parts, ui);
   buildMenuScreen(parts, ui);
+  buildMapScreen(parts, ui);
   buildTaskLetter(parts, ui);
-  // the tally panel opens over everything else
+  // the tally panel opens over everything else but the fade
   buildLogPanel(parts, ui);
+  buildFade(parts, ui);
   buildBoatTemplates(scene, parts);
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);

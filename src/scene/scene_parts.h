@@ -47,6 +47,10 @@ void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The torpedo template with its propeller, bubble trail, sound and blast.
 void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
+// The global map: background, chart with its markers and route layer, and the map's controls.
+void buildMapScreen(SceneParts& parts, WidgetFactory& ui);
+// The fade overlay, over every other widget.
+void buildFade(SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 // The task letter's panel, the task button at sea and the task area's mark.

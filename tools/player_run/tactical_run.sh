@@ -26,15 +26,6 @@ SHOTS
 
 start_game
 
-# drags the pointer from one canvas point to another with the button held
-drag() {
-  xdotool mousemove $(px "$1" "$2") mousedown 1
-  sleep 0.3
-  xdotool mousemove $(px "$3" "$4")
-  sleep 0.3
-  xdotool mouseup 1
-}
-
 sleep 8
 click 1195 875         # the tactical map's button
 sleep 2

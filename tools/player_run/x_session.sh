@@ -3,7 +3,7 @@
 # script into $shots.
 w=${size%x*} h=${size#*x}
 mkdir -p "$out"
-work=$(mktemp -d) shots=$work/shots.txt
+work=$(mktemp -d) shots=$work/shots.txt tag="$lang-$size"
 trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A career at Novorossiysk in the chosen language, on the first day of the year.
@@ -25,6 +25,15 @@ start_game() {
 # Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
 px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
 click() { xdotool mousemove $(px "$1" "$2") click 1; }
+
+# A held drag from one canvas point to another in a few steps.
+drag() {
+  xdotool mousemove $(px "$1" "$2") mousedown 1
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(px $(( $1 + ($3 - $1) * i / 5 )) $(( $2 + ($4 - $2) * i / 5 ))); sleep 0.2
+  done
+  xdotool mouseup 1
+}
 
 # Types one line into the in-game console and closes it again.
 console() {
