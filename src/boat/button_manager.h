@@ -260,6 +260,12 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void cleanerText();
   void noTonnag();
   void eventAdd();
+  // A ship sunk by the boat: cargo ship, liner, minesweeper, destroyer, cruiser.
+  void demSuh();
+  void demHospital();
+  void demTral();
+  void demEsm();
+  void demWar();
   void aroundButton();
   void buttonDestroy();
 

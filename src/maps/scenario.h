@@ -15,7 +15,9 @@ class Registry;
   X(shared, int, numFin)                     \
   X(shared, int, numMaxFin)                  \
   /* Centre of the task area, map units. */  \
-  X(shared, Vec3, pointTask)
+  X(shared, Vec3, pointTask)                 \
+  /* Speed of the last convoy created. */    \
+  X(shared, float, speedConvoi)
 
 // Patrol tasks and the creation of encounters.
 class Scenario : public ComponentOf<Scenario> {

@@ -18,6 +18,12 @@ Quat quatFromEuler(Vec3 d) {
   return glm::normalize(qy * qx * qz);
 }
 
+Quat lookRotation(Vec3 f) {
+  const float flat = std::sqrt(f.x * f.x + f.z * f.z);
+  if (flat == 0 && f.y == 0) return Quat(1, 0, 0, 0);
+  return quatFromEuler(Vec3(std::atan2(-f.y, flat) * kRad2Deg, std::atan2(f.x, f.z) * kRad2Deg, 0));
+}
+
 float wrap360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;

@@ -24,6 +24,8 @@ Quat quatFromEuler(Vec3 degrees);
 Vec3 eulerFromQuat(const Quat& q);
 // Wraps an angle in degrees into [0, 360).
 float wrap360(float degrees);
+// The level rotation (no roll) whose forward points along a direction; no rotation for a zero one.
+Quat lookRotation(Vec3 forward);
 // The rotation's forward (0,0,1) direction.
 Vec3 forwardOf(const Quat& q);
 // The rotation's up (0,1,0) direction.

@@ -36,6 +36,7 @@ bool buildScene(Scene& scene, std::string& error) {
   buildHelmHud(scene, parts, ui);
   buildMenuScreen(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildShipTemplates(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
 }

@@ -1,6 +1,12 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
+#include "enemy/esminets_move.h"
+#include "enemy/mash_bullet.h"
+#include "enemy/move_lainer.h"
+#include "enemy/move_suhogruz.h"
+#include "enemy/tral_move.h"
+#include "enemy/war_sheep.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -24,6 +30,12 @@ void registerGame(Registry& r) {
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
+  MoveSuhogruz::registerIn(r);
+  MoveLainer::registerIn(r);
+  TralMove::registerIn(r);
+  esminetsMove::registerIn(r);
+  warSheep::registerIn(r);
+  MashBullet::registerIn(r);
 }
 
 }  // namespace ballast

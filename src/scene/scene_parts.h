@@ -35,5 +35,7 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
+// The ship templates, the convoy formation and the enemy machine-gun bullet.
+void buildShipTemplates(Scene& scene, SceneParts& parts);
 
 }  // namespace ballast

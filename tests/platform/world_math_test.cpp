@@ -109,6 +109,15 @@ TEST(WorldMath, EulerReadBackIsInRangeAndGivesTheSameRotation) {
   }
 }
 
+TEST(WorldMath, LookRotationPointsForwardAlongTheDirectionWithoutRoll) {
+  for (const Vec3 dir : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-3, 2, -4), Vec3(0.2f, -5, 0.1f), Vec3(0, 0, -2)}) {
+    const Quat q = lookRotation(dir);
+    expectNear(forwardOf(q), glm::normalize(dir), 1e-4f);
+    EXPECT_NEAR(eulerFromQuat(q).z, 0, 1e-3f) << "no roll";
+  }
+  expectSameRotation(lookRotation(Vec3(0.0f)), Quat(1, 0, 0, 0), 1e-5f);
+}
+
 TEST(WorldMath, Wrap360) {
   struct Case {
     float in, out;
