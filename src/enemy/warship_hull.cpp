@@ -30,7 +30,10 @@ void WarshipHull::registerWarship(Registry& r, std::string_view cls) {
   for (const auto& [name, op] : pending) r.addPendingOperation<WarshipHull>(cls, name, op);
 }
 
-void WarshipHull::onStartDelayOver() { gameObject().setTag("Enemy"); }
+void WarshipHull::onStartDelayOver() {
+  // a warship sunk or grounded before it got under way stays a wreck, not an enemy
+  if (alive) gameObject().setTag("Enemy");
+}
 
 void WarshipHull::turnPropellers() {
   ShipHull::turnPropellers();

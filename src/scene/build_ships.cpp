@@ -52,6 +52,8 @@ constexpr float kRayAft = 1.0f, kRayHigh = 0.5f;
 // Smoke and fire colours.
 constexpr Color kFunnelSmoke{0.2f, 0.2f, 0.2f, 0.75f};
 constexpr Color kFlame{1.0f, 0.55f, 0.15f, 1};
+// An enemy bullet's mass.
+constexpr float kBulletMass = 0.001f;
 // The convoy's six places: two columns of two, escorts out on both flanks (x across, z ahead).
 const Vec3 kConvoyPlaces[6] = {{-20, 0, 25}, {20, 0, 25}, {-20, 0, -25}, {20, 0, -25}, {-60, 0, 0}, {60, 0, 0}};
 
@@ -119,8 +121,9 @@ GameObject& bulletTemplate(Scene& scene) {
   b.setTag("mashBul");
   b.add<MeshRenderer>().mesh = MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.02f, 0.25f), kFlame).build();
   b.get<MeshRenderer>()->unlit = true;
+  // a body so light that the hulls it strikes do not feel its push
   auto& rb = b.add<Rigidbody>();
-  rb.isKinematic = true;
+  rb.setMass(kBulletMass);
   rb.continuous = true;
   rb.setUseGravity(false);
   b.add<SphereCollider>().setRadius(0.05f);
