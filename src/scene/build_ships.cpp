@@ -71,8 +71,8 @@ struct EffectLook {
   float emissionRate, lifetime, startSpeed, startSize;
 };
 const EffectLook kFunnelSmokeLook{ParticleKind::Smoke, kFunnelSmoke, 60, 6, 9, 0.5f, 0.35f};
-const EffectLook kFireLook{ParticleKind::Fire, kFlame, 60, 30, 1.2f, 0.8f, 0.45f};
-const EffectLook kFireSmokeLook{ParticleKind::Smoke, Color{0.1f, 0.09f, 0.08f, 0.85f}, 60, 6, 9, 0.5f, 0.6f};
+const EffectLook kFireLook{ParticleKind::Fire, kFlame, 80, 45, 1.4f, 1.0f, 0.8f};
+const EffectLook kFireSmokeLook{ParticleKind::Smoke, Color{0.1f, 0.09f, 0.08f, 0.85f}, 80, 8, 9, 0.7f, 0.9f};
 const EffectLook kMuzzleFlashLook{ParticleKind::Fire, kFlame, 10, 25, 0.15f, 0.3f, 0.12f};
 const EffectLook kBulletSplashLook{ParticleKind::Splash, Color{0.85f, 0.9f, 0.95f, 0.8f}, 12, 60, 0.8f, 1.2f, 0.12f};
 const EffectLook kBulletHitLook{ParticleKind::Fire, kFlame, 12, 60, 0.8f, 1.2f, 0.12f};
