@@ -14,6 +14,7 @@ namespace ballast {
 class EscortHull : public ShipHull {
  public:
   EscortHull(const ShipKind& kind, float startDelay);
+  // Set-up: the hull, the time of creation, full thrust chosen.
   void start() override;
   // The escort's step: the start delay, then hull, sweep and distance check, or the sinking.
   void fixedUpdate(float h) override;

@@ -2,6 +2,7 @@
 
 #include "boat/button_manager.h"
 #include "platform/registry.h"
+#include "platform/rigidbody.h"
 #include "platform/scene.h"
 
 namespace ballast {
@@ -20,6 +21,7 @@ void MashBullet::start() {
   time_startBul = scene().time().time + time_nowBul;
   speed_bullet *= scene().random().range(kSpeedLow, kSpeedHigh);
   lineWater = ButtonManager::highWater;
+  body_ = gameObject().get<Rigidbody>();
 }
 
 void MashBullet::effectAt(const GameObject* effect, Vec3 at) {
@@ -30,7 +32,9 @@ void MashBullet::effectAt(const GameObject* effect, Vec3 at) {
 void MashBullet::fixedUpdate(float h) {
   if (time_startBul < scene().time().time) scene().destroy(gameObject());
   Transform& t = transform();
-  t.setPosition(t.position() + t.forward() * (speed_bullet * h));
+  // with a body the flight is swept, so a bullet cannot slip through a thin hull between steps
+  if (body_) body_->setVelocity(t.forward() * speed_bullet);
+  else t.setPosition(t.position() + t.forward() * (speed_bullet * h));
   const Vec3 p = t.position();
   if (p.y < lineWater && premVspesk) {
     effectAt(WaterSprite.get(), Vec3(p.x, lineWater, p.z));

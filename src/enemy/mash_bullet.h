@@ -7,6 +7,7 @@
 namespace ballast {
 
 class Registry;
+class Rigidbody;
 
 // The fields of an enemy machine-gun bullet.
 #define MASH_BULLET_FIELDS(X)                      \
@@ -23,8 +24,11 @@ class Registry;
 class MashBullet : public ComponentOf<MashBullet> {
  public:
   std::string_view className() const override { return "MashBullet"; }
+  // Its expiry, its own speed, the water line.
   void start() override;
+  // Expires, flies on, splashes once where it goes under.
   void fixedUpdate(float h) override;
+  // Bursts on the first body it meets.
   void onContact(const ContactInfo& c) override;
 
   BALLAST_DECLARE_FIELDS(MASH_BULLET_FIELDS)
@@ -34,6 +38,7 @@ class MashBullet : public ComponentOf<MashBullet> {
 
  private:
   void effectAt(const GameObject* effect, Vec3 at);
+  Rigidbody* body_ = nullptr;  // its own body, taken at the start
 };
 
 }  // namespace ballast

@@ -21,6 +21,7 @@ namespace ballast {
 class MoveLainer : public ShipOf<MoveLainer, kLiner> {
  public:
   std::string_view className() const override { return "MoveLainer"; }
+  // Set-up: the hull and two smoking funnels drawn from the layouts.
   void start() override;
 
   BALLAST_DECLARE_FIELDS(MOVE_LAINER_FIELDS)

@@ -28,7 +28,9 @@ inline constexpr float kDeepDraught = 468.1f, kArmedDraught = 467.98f;
 class MoveSuhogruz : public ShipOf<MoveSuhogruz, kCargoShip> {
  public:
   std::string_view className() const override { return "MoveSuhogruz"; }
+  // Set-up: the hull, the draught by the copy's name, the armed ship's gun, the convoy's speed.
   void start() override;
+  // The hull's step, then the armed ship's machine gun.
   void fixedUpdate(float h) override;
 
   BALLAST_DECLARE_FIELDS(MOVE_SUHOGRUZ_FIELDS)

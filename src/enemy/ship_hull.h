@@ -88,6 +88,7 @@ class Rigidbody;
 class ShipHull : public Component {
  public:
   explicit ShipHull(const ShipKind& kind);
+  // Ships have no frame work, only step work.
   bool hasUpdate() const override { return false; }
   // The merchant's step: hull, sweep, distance check while afloat, else the sinking.
   void fixedUpdate(float h) override;

@@ -17,6 +17,7 @@ inline constexpr float kMinesweeperDelay = 25;
 class TralMove : public EscortOf<TralMove, kMinesweeper, kMinesweeperDelay> {
  public:
   std::string_view className() const override { return "TralMove"; }
+  // Set-up: the escort's, then the convoy's speed and heading to keep.
   void start() override;
 
   BALLAST_DECLARE_FIELDS(TRAL_MOVE_FIELDS)

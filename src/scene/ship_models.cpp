@@ -252,11 +252,11 @@ const WarshipLook kDestroyerLook{
     .bridgeHeight = 0.55f, .funnelZ = {2.4f, 0.9f, -0.6f, -2.1f}, .funnelRadius = 0.17f, .funnelHeight = 1.1f,
     .foreMastZ = 3.6f, .foreMastHeight = 2.2f, .aftMastHeight = 1.6f, .torpedoTubes = true};
 const WarshipLook kCruiserLook{
-    .hull = {.length = 19, .beam = 2.0f, .depth = 0.9f, .freeboard = 1.9f, .sheerBow = 0.25f, .sheerStern = 0,
+    .hull = {.length = 18, .beam = 1.9f, .depth = 0.75f, .freeboard = 0.95f, .sheerBow = 0.35f, .sheerStern = 0.05f,
              .sternWidth = 0.5f, .bowFine = 1.3f, .topside = kWarGrey, .band = kWarGrey, .bottom = kRedBottom,
              .deck = kWarDeck},
-    .houseZ = 1.5f, .houseLength = 9.0f, .houseWidth = 1.4f, .houseHeight = 0.3f, .bridgeZ = 5.1f,
-    .bridgeHeight = 0.55f, .funnelZ = {3.6f, 2.0f, 0.4f, -1.2f}, .funnelRadius = 0.24f, .funnelHeight = 1.45f,
+    .houseZ = 1.5f, .houseLength = 8.0f, .houseWidth = 1.3f, .houseHeight = 0.35f, .bridgeZ = 5.1f,
+    .bridgeHeight = 0.55f, .funnelZ = {3.6f, 2.0f, 0.4f, -1.2f}, .funnelRadius = 0.22f, .funnelHeight = 1.3f,
     .foreMastZ = 4.6f, .foreMastHeight = 3.0f, .aftMastHeight = 2.6f, .torpedoTubes = false};
 
 ShipModel warship(float wl, const WarshipLook& w) {
