@@ -17,14 +17,14 @@ constexpr double kSettleSeconds = 1.5;
 constexpr float kTimeScale = 10;
 constexpr const char* kBaseline = "loneBoat";
 
-// The largest convoy, at its six places 300 units off the boat.
+// The largest convoy, at its six places in open water 300 units off the port the boat starts in.
 struct ConvoyShip {
   const char* templateName;
   Vec3 at;
 };
-constexpr ConvoyShip kConvoy[] = {{"suh1Pref", {-20, 470, 325}}, {"suh2Pref", {20, 470, 325}},
-                                  {"suh2Pref", {-20, 470, 275}}, {"ugolshikPref", {20, 470, 275}},
-                                  {"tral2Pref", {-60, 470, 300}}, {"tral1Pref", {60, 470, 300}}};
+constexpr ConvoyShip kConvoy[] = {{"suh1Pref", {58, 470, -265}},     {"suh2Pref", {98, 470, -265}},
+                                  {"suh2Pref", {58, 470, -315}},     {"ugolshikPref", {98, 470, -315}},
+                                  {"tral2Pref", {18, 470, -290}},    {"tral1Pref", {138, 470, -290}}};
 
 // Headless frames of the game scene with the boat and the given ships; game_x_real is game seconds per real second.
 void simulate(benchmark::State& state, bool convoy) {
