@@ -44,6 +44,8 @@ bool buildScene(Scene& scene, std::string& error) {
   buildLogPanel(parts, ui);
   buildFade(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildShipTemplates(scene, parts);
+  // after the ships: the aircraft fire the ships' machine-gun bullet
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);
   // after every template family, so each encounter finds its template by name

@@ -59,5 +59,7 @@ void buildTaskLetter(SceneParts& parts, WidgetFactory& ui);
 void buildAircraftTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
+// The ship templates, the convoy formation and the enemy machine-gun bullet.
+void buildShipTemplates(Scene& scene, SceneParts& parts);
 
 }  // namespace ballast
