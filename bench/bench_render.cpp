@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "offscreen_main.h"
+
 #include "../tests/sdl_gl/sea_scene.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
@@ -190,12 +192,4 @@ BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace
 }  // namespace ballast
 
-int main(int argc, char** argv) {
-  // draws off screen unless told otherwise, so the benchmark runs without a display
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ballast::bench::runOffscreen(argc, argv); }

@@ -101,6 +101,7 @@ void BoatClass::start() {
   BM::deptTorpMax = BM::highWater + periscopeDept + kTorpWindowAbove;
   BM::amountTorp = torp;
   BM::amountTorp2 = params_.launchers == Launchers::twoTubes ? torp : 0;
+  if (BM* bm = controller<BM>(scene())) bm->placePeriscopeMark();
 }
 
 void BoatClass::update(float dt) {

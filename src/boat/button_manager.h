@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/component.h"
@@ -9,12 +10,14 @@
 
 namespace ballast {
 
+class AudioSource;
 class Registry;
 class Image;
 class Rigidbody;
 class Transform;
 class Widget;
 struct Text5;
+struct Announcement;
 
 // The own boat's fields: class-wide state shared by the whole game, then the helm's own.
 #define BUTTON_MANAGER_FIELDS(X)                       \
@@ -74,7 +77,7 @@ struct Text5;
   X(own, float, kMotor, 0)                             \
   X(own, float, realSpeed, 0)                          \
   X(own, float, curForce, 0)                           \
-  X(own, float, kAkom, 0.01f)                          \
+  X(own, float, kAkom, 0)                              \
   /* Turning. */                                       \
   X(own, Ref<GameObject>, turnObj)                     \
   X(own, Vec3, targetAngle, 0, 0, 1)                   \
@@ -195,7 +198,6 @@ struct Text5;
   X(own, double, timeStartTorp1, 0)                           \
   X(own, double, timeStartTorp2, 0)                           \
   X(own, float, timeReal, 30)                                 \
-  X(own, bool, premDeep, false)                               \
   X(own, int, torpStr, 1)                                     \
   X(own, std::string, nameTorp)                               \
   /* Drop collars and the torpedoes hanging on them. */       \
@@ -257,6 +259,56 @@ struct Text5;
   X(own, Ref<Widget>, fonMotortRect)      \
   X(own, float, sizeXMotor, 0)            \
   X(own, float, sizeYMotor, 0)
+// Depth orders and the battery.
+#define BUTTON_MANAGER_DEPTH_FIELDS(X)                               \
+  /* The boat is inside the torpedo firing window (checkDept). */    \
+  X(own, bool, premDeep, false)                                      \
+  /* The panel of depth orders, shown with the helm. */              \
+  X(own, Ref<GameObject>, deptPanel)                                 \
+  /* Battery needle. */                                              \
+  X(own, Ref<GameObject>, strelkaAkom)                               \
+  /* The class's periscope depth marked on the depth gauge. */       \
+  X(own, Ref<GameObject>, markPeriscope)                             \
+  /* The speed panel's sound source, which also sounds the dive. */  \
+  X(own, Ref<AudioSource>, speedPanelSource)                         \
+  X(own, std::string, DiveSound, "alarm")
+
+// The event log, the calendar, the tally panel and the target texts.
+#define BUTTON_MANAGER_LOG_FIELDS(X)                   \
+  X(own, int, maxEvent, 15)                            \
+  /* The log joined for display, and its widget. */    \
+  X(own, std::string, descript)                        \
+  X(own, Ref<GameObject>, eventSheep)                  \
+  /* Date: " Jan. " style text, day of the month. */   \
+  X(own, std::string, mounthDay)                       \
+  X(own, int, numDate, 0)                              \
+  X(own, Ref<GameObject>, dateText)                    \
+  /* Tally panel, its button's sound. */               \
+  X(own, Ref<GameObject>, panelDestr)                  \
+  X(own, Ref<AudioSource>, book)                       \
+  X(own, std::string, snd, "paper")                    \
+  X(own, Ref<GameObject>, inPohod)                     \
+  X(own, Ref<GameObject>, all)                         \
+  X(own, Ref<GameObject>, tonnag)                      \
+  X(own, Ref<GameObject>, warSh)                       \
+  X(own, Ref<GameObject>, cargoSh)                     \
+  X(own, Ref<GameObject>, lainerSh)                    \
+  X(own, Ref<GameObject>, air)                         \
+  X(own, Ref<GameObject>, oneTonn)                     \
+  X(own, Ref<GameObject>, allTonn)                     \
+  X(own, Ref<GameObject>, oneWar)                      \
+  X(own, Ref<GameObject>, allWar)                      \
+  X(own, Ref<GameObject>, oneCargo)                    \
+  X(own, Ref<GameObject>, allCargo)                    \
+  X(own, Ref<GameObject>, oneLainer)                   \
+  X(own, Ref<GameObject>, allLainer)                   \
+  X(own, Ref<GameObject>, onrAir)                      \
+  X(own, Ref<GameObject>, allAir)                      \
+  /* Target identification texts. */                   \
+  X(own, Ref<GameObject>, nameSheep)                   \
+  X(own, Ref<GameObject>, distSheep)                   \
+  X(own, Ref<GameObject>, speedSh)                     \
+  X(own, Ref<GameObject>, cource)
 
 // The own boat: its shared state, helm, propulsion, trim, instruments and the controls that drive them.
 class ButtonManager : public ComponentOf<ButtonManager> {
@@ -268,6 +320,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DAMAGE_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_TORPEDO_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DEPTH_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_LOG_FIELDS)
 
   // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
@@ -314,11 +368,48 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void setAngleMapTactic();
   void setPointCom();
 
-  // Message line and the announcements built so far.
+  // Depth orders: surface, periscope depth, 15 to 40 metres.
+  void deptUp();
+  void deptPeriscope();
+  void dept15();
+  void dept20();
+  void dept25();
+  void dept30();
+  void dept35();
+  void dept40();
+  // Announces the dead battery.
+  void akomZero();
+  // Sets premDeep to whether the boat may fire at its depth, saying why not.
+  void checkDept();
+  // Puts the "P" of the class's periscope depth (perDept) on the depth gauge.
+  void placePeriscopeMark();
+
+  // Message line.
   void showTextScreen();
   void OffTextScreen();
+  // Event log and calendar: adds textEvent with the date; computes mounthDay from curDate.
+  void eventAdd();
+  void calcDate();
+  // Tally panel: open (filled as it opens) and close.
+  void buttonDestroy();
+  void buttonCloseDestroy();
+  // Empties the target identification texts.
+  void cleanerText();
+  // Announcements: sinkings, aircraft hits, grounding, torpedoes, detections, the task, promotion refused.
+  void demHospital();
+  void demSuh();
+  void demWar();
+  void demEsm();
+  void demTral();
+  void demageAir();
   void mel();
-  void akomZero();
+  void torpedaMove();
+  void torpedaHit();
+  void torpedaZero();
+  void airDetect();
+  void convoiDetect();
+  void finishTask();
+  void noTonnag();
 
   // Torpedo fire control: tubes, drop collars, the timer arrows and the launcher panels.
   void fireTorpeda1();
@@ -338,14 +429,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void startTimer();
   void returnGreen();
   void startPosDg();
-  // Sets premDeep to whether the boat lies inside the firing window, saying why not.
-  void checkDept();
   // Shows the launcher panel of the boat's class with the torpedo count.
   void torpedoPanel();
-  // Torpedo announcements on the message line and in the log.
-  void torpedaMove();
-  void torpedaHit();
-  void torpedaZero();
 
   // Operations of the boat's other systems, completed with them.
   void periscopeButton();
@@ -359,17 +444,11 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void sizeHealt();
   // Back to port after a loss.
   void aliveDeath();
-  void cleanerText();
-  void noTonnag();
-  void eventAdd();
   void aroundButton();
-  // Announces an aircraft's hit by its message code textAir.
-  void demageAir();
   // The conning-tower view (surfaced only), the machine-gun view and the deck-gun view.
   void rubkaWiew();
   void mashGunButton();
   void parentGun();
-  void buttonDestroy();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);
@@ -382,6 +461,10 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void slideSpeedPanel();
   void telegraphOrder(int step);
   void announce(const Text5& text, Color32 color);
+  void announce(const Announcement& a);
+  void depthOrder(const Text5& text, float height);
+  void chargeBattery();
+  void showBattery();
   void setHelmPanels(bool shown);
   void loseBoat();
   void repair();
@@ -401,6 +484,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void paintButton(const Ref<GameObject>& button, bool ready);
   void showCount(int count);
   Vec3 previousPos_{0.0f};
+  // The event log, oldest line first; it lives as long as the scene.
+  std::vector<std::string> str_;
 };
 
 }  // namespace ballast

@@ -1,6 +1,5 @@
 #include "boat/button_manager.h"
-#include "boat/helm_texts.h"
-#include "boat/message_colours.h"
+#include "game/text5.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "shell/menu.h"
@@ -33,9 +32,5 @@ void ButtonManager::OffTextScreen() {
     if (auto* t = o->get<Text>()) t->text.clear();
   premText = false;
 }
-
-void ButtonManager::mel() { announce(kAground, kDangerRed); }
-
-void ButtonManager::akomZero() { announce(kBatteryDead, kDangerRed); }
 
 }  // namespace ballast

@@ -1,4 +1,5 @@
 #include "boat/button_manager.h"
+#include "platform/audio_source.h"
 #include "platform/scene.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
@@ -18,6 +19,8 @@ void show(const Ref<GameObject>& o, bool shown) {
 
 void ButtonManager::start() {
   startTorpedoes();
+  if (GameObject* b = buttonDestr.get()) book = b->get<AudioSource>();
+  if (GameObject* p = speedPanel.get()) speedPanelSource = p->get<AudioSource>();
   // Course ring: its centre and radius in canvas units, the marker at the centre.
   if (GameObject* k = kompasPan.get()) {
     if (auto* w = k->get<Widget>()) {
@@ -44,6 +47,7 @@ void ButtonManager::start() {
   OnButtonMove();
   takeBarSizes();
   ElectricLvl = 100;
+  showBattery();
   highWater = waterHigh;
   message.clear();
   timeStart = scene().time().time + delay;
@@ -52,11 +56,13 @@ void ButtonManager::start() {
   aliveBoat = true;
   show(buttonGlobalMap, true);
   show(buttonDestr, false);
+  show(panelDestr, false);
   cleanerText();
 }
 
 void ButtonManager::setHelmPanels(bool shown) {
-  for (const Ref<GameObject>* o : {&exitButton, &buttonMove, &speedPanel, &liveObj, &kompasPan, &moveOb, &buttonDestr})
+  for (const Ref<GameObject>* o : {&exitButton, &buttonMove, &speedPanel, &liveObj, &kompasPan, &moveOb, &buttonDestr,
+                                  &deptPanel})
     show(*o, shown);
 }
 

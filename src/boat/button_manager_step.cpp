@@ -1,6 +1,7 @@
 #include <array>
 
 #include "boat/button_manager.h"
+#include "boat/depth_gauge.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -12,8 +13,6 @@
 namespace ballast {
 
 namespace {
-// Depth needle: degrees per world unit of depth and its zero.
-constexpr float kDepthNeedleRate = -44, kDepthNeedleZero = 140;
 // Speed needle zero, degrees.
 constexpr float kSpeedNeedleZero = 118;
 }  // namespace
@@ -70,7 +69,7 @@ void ButtonManager::updateInstruments() {
     p->transform().setEulerAngles(Vec3(90, yaw, 0));
   }
   if (GameObject* n = strelkaDept.get())
-    n->transform().setLocalEulerAngles(Vec3(0, 0, realDept * kDepthNeedleRate + kDepthNeedleZero));
+    n->transform().setLocalEulerAngles(Vec3(0, 0, depthNeedleAngle(realDept)));
   if (GameObject* n = StrelkaSpeed.get())
     n->transform().setLocalEulerAngles(Vec3(0, 0, speedSheep * rateDegris + kSpeedNeedleZero));
   sledWiew();
@@ -83,8 +82,8 @@ void ButtonManager::slowCycle() {
   hideEmptyTimer();
   if (GameObject* p = pointBoat.get()) p->setActive(yPos < highWater - deepSprite);
   if (!Map::mapMode && !Office::dockMode) checkPorts();
-  // battery: completed with depth keeping
   if (aliveBoat) repair();
+  chargeBattery();
   if (motor != 0) kMotor = curMotor / motor;
   if (helm != 0) kHelm = curHelm / helm;
   viewAlive();

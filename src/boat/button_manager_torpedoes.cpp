@@ -5,7 +5,6 @@
 #include "boat/message_colours.h"
 #include "boat/timer.h"
 #include "boat/torpeda_move.h"
-#include "boat/torpedo_texts.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "shell/menu.h"
@@ -64,18 +63,6 @@ void ButtonManager::startTorpedoes() {
   returnGreen();
   for (const Ref<GameObject>* o : {&TA1, &TA2, &TA4, &timer}) show(*o, false);
   startPosDg();
-}
-
-void ButtonManager::checkDept() {
-  if (currentDept > deptTorpMax) {
-    announce(kDiveForShot, kOrderWhite);
-    premDeep = false;
-  }
-  if (currentDept < deptTorpMin) {
-    announce(kTooDeepForShot, kOrderWhite);
-    premDeep = false;
-  }
-  if (deptTorpMin <= currentDept && currentDept <= deptTorpMax) premDeep = true;
 }
 
 Vec3 ButtonManager::lineOfSight(const GameObject& launcher) const {

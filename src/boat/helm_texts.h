@@ -7,12 +7,6 @@ namespace ballast {
 // The helm's announcements on the message line.
 inline constexpr Text5 kFullAhead{"Full speed ahead!", "Полный вперед!", "Velocidade máxima a frente!", "Avanti tutta!",
                                   "Pleine vitesse!"};
-inline constexpr Text5 kAground{"Captain, we're running aground.", "Капитан, мы сели на мель.",
-                                "Capitão, estamos encalhados.", "Capitano, ci stiamo arenando.",
-                                "Capitaine, nous nous échouons."};
-inline constexpr Text5 kBatteryDead{"Captain, the battery is dead.", "Капитан, аккумулятор разряжен.",
-                                    "Capitão, a bateria acabou.", "Capitano, la batteria è scarica.",
-                                    "Capitaine, la batterie est morte."};
 inline constexpr Text5 kBoatLost{"The submarine has been destroyed!", "Лодка уничтожена!", "O submarino foi destruído!",
                                  "Il sottomarino è stato distrutto!", "Le sous-marin a été détruit!"};
 inline constexpr Text5 kBadlyDamaged{"The hull is badly damaged!", "Прочный корпус сильно поврежден!", "Grande dano!",

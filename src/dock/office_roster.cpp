@@ -3,6 +3,7 @@
 #include "boat/button_manager.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
+#include "maps/chart_frame.h"
 #include "maps/tactik_map.h"
 #include "platform/scene.h"
 #include "game/controllers.h"
@@ -40,9 +41,6 @@ const std::array<RosterEntry, 5>& roster() {
 
 // Where the old boat goes before it is destroyed, out of every look-up's way.
 const Vec3 kRetiredBoat(0, -100, 0);
-// The Barents terrain lies this much higher than the Black Sea's.
-constexpr float kBarentsTerrainHeight = 415;
-
 struct PortPlace {
   Vec3 position;
   float heading;

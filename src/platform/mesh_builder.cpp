@@ -8,7 +8,7 @@ namespace {
 constexpr float kTau = 6.2831853f;
 }
 
-void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
+MeshBuilder& MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
   // Corners run clockwise seen from outside; in the left-handed world (b - a) x (c - a) points out.
   Vec3 n = glm::cross(b - a, c - a);
   const float len = glm::length(n);
@@ -20,11 +20,12 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
     mesh_.colors.push_back(color);
   }
   mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
+  return *this;
 }
 
-void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+MeshBuilder& MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
   triangle(a, b, c, color);
-  triangle(a, c, d, color);
+  return triangle(a, c, d, color);
 }
 
 MeshBuilder& MeshBuilder::box(Vec3 center, Vec3 size, Color color, Quat rotation) {

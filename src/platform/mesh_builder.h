@@ -21,12 +21,14 @@ class MeshBuilder {
                      const std::function<float(float)>& profile, Color color, Vec3 offset = Vec3(0.0f));
   // A flat grid of quads in the x-z plane, centred on the origin, facing up.
   MeshBuilder& grid(float size, int cells, Color color);
+  // One flat triangle; corners clockwise seen from the side it faces.
+  MeshBuilder& triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
+  // One flat quad of two triangles; corners clockwise seen from the side it faces.
+  MeshBuilder& quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
   // The finished mesh.
   std::shared_ptr<Mesh> build();
 
  private:
-  void triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
-  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
   Mesh mesh_;
 };
 

@@ -176,8 +176,10 @@ void PhysicsSystem::step(float h) {
     GameObject* a = objectOf(c.userA);
     GameObject* b = objectOf(c.userB);
     if (!a || !b) continue;
+    // A body destroyed by its own handler (a torpedo that burst) is still told to the other side:
+    // its object lives on until the end of the frame.
     auto deliver = [&c](GameObject* to, GameObject* other) {
-      if (to->isDestroyed() || other->isDestroyed()) return;
+      if (to->isDestroyed()) return;
       ContactInfo info{other, other->name(), other->tag(), c.point, c.began};
       for (size_t i = 0; i < to->components().size(); ++i) {
         Component* comp = to->components()[i].get();

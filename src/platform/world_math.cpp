@@ -18,6 +18,12 @@ Quat quatFromEuler(Vec3 d) {
   return glm::normalize(qy * qx * qz);
 }
 
+Quat lookRotation(Vec3 f) {
+  const float flat = std::sqrt(f.x * f.x + f.z * f.z);
+  if (flat == 0 && f.y == 0) return Quat(1, 0, 0, 0);
+  return quatFromEuler(Vec3(std::atan2(-f.y, flat) * kRad2Deg, std::atan2(f.x, f.z) * kRad2Deg, 0));
+}
+
 float wrap360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
@@ -48,15 +54,6 @@ Vec3 eulerFromQuat(const Quat& qIn) {
 Vec3 forwardOf(const Quat& q) { return q * Vec3(0, 0, 1); }
 Vec3 upOf(const Quat& q) { return q * Vec3(0, 1, 0); }
 Vec3 rightOf(const Quat& q) { return q * Vec3(1, 0, 0); }
-
-Quat lookRotation(Vec3 direction) {
-  const float length = glm::length(direction);
-  if (length == 0) return Quat(1, 0, 0, 0);
-  const Vec3 d = direction / length;
-  const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
-  const float pitch = -std::asin(std::clamp(d.y, -1.0f, 1.0f)) * kRad2Deg;
-  return quatFromEuler(Vec3(pitch, yaw, 0));
-}
 
 float angleBetween(Vec3 a, Vec3 b) {
   const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));

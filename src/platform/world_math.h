@@ -24,14 +24,14 @@ Quat quatFromEuler(Vec3 degrees);
 Vec3 eulerFromQuat(const Quat& q);
 // Wraps an angle in degrees into [0, 360).
 float wrap360(float degrees);
+// The level rotation (no roll) whose forward points along a direction; no rotation for a zero one.
+Quat lookRotation(Vec3 forward);
 // The rotation's forward (0,0,1) direction.
 Vec3 forwardOf(const Quat& q);
 // The rotation's up (0,1,0) direction.
 Vec3 upOf(const Quat& q);
 // The rotation's right (1,0,0) direction.
 Vec3 rightOf(const Quat& q);
-// The rotation, without roll, whose forward is the direction (a positive pitch lowers the nose).
-Quat lookRotation(Vec3 direction);
 // Unsigned angle in degrees between two directions, 0..180.
 float angleBetween(Vec3 a, Vec3 b);
 // Unsigned angle in degrees between two rotations, 0..180.

@@ -2,7 +2,6 @@
 
 #include "enemy/air_bomb.h"
 #include "enemy/air_gotha2.h"
-#include "enemy/mash_bullet.h"
 #include "platform/audio_source.h"
 #include "platform/colliders.h"
 #include "maps/scenario.h"
@@ -33,7 +32,7 @@ const std::array<Biplane, 2> kBiplanes{{
 }};
 constexpr Color kWood{0.35f, 0.24f, 0.15f, 1};
 constexpr Color kMetal{0.25f, 0.25f, 0.27f, 1};
-constexpr Color kTracer{1, 0.85f, 0.4f, 1}, kFoam{0.92f, 0.95f, 0.97f, 0.9f}, kFlame{1, 0.6f, 0.2f, 1};
+constexpr Color kFoam{0.92f, 0.95f, 0.97f, 0.9f}, kFlame{1, 0.6f, 0.2f, 1};
 constexpr Color kSmoke{0.2f, 0.2f, 0.2f, 0.8f}, kMapRed{1, 0.2f, 0.15f, 1};
 // The bomb's mass, and how far below the nose the second terrain ray looks, degrees.
 constexpr float kBombMass = 50, kRayDown = 20;
@@ -75,22 +74,6 @@ GameObject& point(Scene& scene, GameObject& plane, const char* name, Vec3 at, fl
   return o;
 }
 
-// The machine-gun bullet of aircraft and ships: a swept speck tagged "mashBul" that splashes and sparks.
-GameObject& bulletTemplate(Scene& scene, GameObject& splash, GameObject& spark) {
-  GameObject& b = scene.createTemplate("mashBulletPref");
-  b.setTag("mashBul");
-  b.add<MeshRenderer>().mesh = MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.02f, 0.25f), kTracer).build();
-  auto& rb = b.add<Rigidbody>();
-  rb.setMass(0.05f);
-  rb.setUseGravity(false);
-  rb.continuous = true;
-  b.add<SphereCollider>().setRadius(0.03f);
-  auto& m = b.add<MashBullet>();
-  m.WaterSprite = &splash;
-  m.hitMash = &spark;
-  return b;
-}
-
 // The aircraft's bomb: a finned drum tagged "bomb" that falls under gravity.
 GameObject& bombTemplate(Scene& scene, GameObject& splash, GameObject& blast, GameObject& deepBlast) {
   GameObject& b = scene.createTemplate("airBombPref");
@@ -116,9 +99,8 @@ void buildAircraftTemplates(Scene& scene, SceneParts& parts) {
   GameObject& bigSplash = effectTemplate(scene, "vspleskBig", ParticleKind::Splash, 90, 1.2f, kFoam);
   GameObject& blast = effectTemplate(scene, "vzryv", ParticleKind::Explosion, 80, 1.0f, kFlame);
   GameObject& deepBlast = effectTemplate(scene, "vzryvDeep", ParticleKind::Splash, 80, 1.4f, kFoam);
-  GameObject& bulletSplash = effectTemplate(scene, "waterSprite", ParticleKind::Splash, 8, 0.12f, kFoam);
-  GameObject& spark = effectTemplate(scene, "hitMash", ParticleKind::Fire, 10, 0.1f, kFlame);
-  GameObject& bullet = bulletTemplate(scene, bulletSplash, spark);
+  // the ships' machine-gun bullet, built before the aircraft
+  GameObject* bullet = scene.findTemplate("mashBulletPref");
   GameObject& bomb = bombTemplate(scene, splash, blast, deepBlast);
   for (const Biplane& b : kBiplanes) {
     GameObject& plane = scene.createTemplate(b.templateName);
@@ -156,7 +138,7 @@ void buildAircraftTemplates(Scene& scene, SceneParts& parts) {
     mark.mesh = MeshBuilder().box(Vec3(0.0f), Vec3(b.span * 1.5f, 0.05f, b.length * 1.5f), kMapRed).build();
     mark.unlit = true;
     air.imageMap = &icon;
-    air.mashBUllet = &bullet;
+    air.mashBUllet = bullet;
     air.airBombPref = &bomb;
     air.vspleskBig = &bigSplash;
     air.vzryv = &blast;

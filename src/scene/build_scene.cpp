@@ -36,9 +36,16 @@ bool buildScene(Scene& scene, std::string& error) {
   buildHelmHud(scene, parts, ui);
   buildTacticMap(scene, parts, ui);
   buildTorpedoPanels(scene, parts, ui);
+  buildDepthPanel(parts, ui);
   buildMenuScreen(parts, ui);
+  buildMapScreen(parts, ui);
   buildTaskLetter(parts, ui);
+  // the tally panel opens over everything else but the fade
+  buildLogPanel(parts, ui);
+  buildFade(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildShipTemplates(scene, parts);
+  // after the ships: the aircraft fire the ships' machine-gun bullet
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);
   buildChargeTemplates(scene, parts);

@@ -102,7 +102,7 @@ void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui) {
   time.get<Slider>()->wholeNumbers = true;
   map.slTime = &time;
   map.sliderTime = time.get<Slider>();
-  GameObject& label = ui.text(time, "speedTimeSl", Vec2(1, 0.5f), Vec2(70, 0), Vec2(120, 60), "1", 44);
+  GameObject& label = ui.text(time, "speedTimeSl", Vec2(1, 0.5f), Vec2(100, 0), Vec2(120, 60), "1", 44);
   map.speedTimeSl = label.get<Text>();
 }
 

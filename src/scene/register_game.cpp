@@ -7,8 +7,13 @@
 #include "enemy/air_gotha2.h"
 #include "enemy/bomb_move.h"
 #include "enemy/bullet_gun.h"
+#include "enemy/esminets_move.h"
 #include "enemy/gun_enemy_script.h"
 #include "enemy/mash_bullet.h"
+#include "enemy/move_lainer.h"
+#include "enemy/move_suhogruz.h"
+#include "enemy/tral_move.h"
+#include "enemy/war_sheep.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -34,12 +39,17 @@ void registerGame(Registry& r) {
   registerBoatClasses(r);
   airGotha2::registerIn(r);
   AirBomb::registerIn(r);
-  MashBullet::registerIn(r);
   BombMove::registerIn(r);
   BulletGun::registerIn(r);
   GunEnemyScript::registerIn(r);
   TorpedaMove::registerIn(r);
   Timer::registerIn(r);
+  MoveSuhogruz::registerIn(r);
+  MoveLainer::registerIn(r);
+  TralMove::registerIn(r);
+  esminetsMove::registerIn(r);
+  warSheep::registerIn(r);
+  MashBullet::registerIn(r);
 }
 
 }  // namespace ballast

@@ -33,6 +33,10 @@ void buildControllers(Scene& scene, SceneParts& parts);
 void buildWorld(Scene& scene, SceneParts& parts);
 // The canvas that every panel hangs from.
 void buildCanvas(Scene& scene, SceneParts& parts);
+// The depth orders' panel with the battery gauge, and the periscope mark on the depth gauge.
+void buildDepthPanel(SceneParts& parts, WidgetFactory& ui);
+// The tally panel: the date, the event log and the patrol's and the career's tallies.
+void buildLogPanel(SceneParts& parts, WidgetFactory& ui);
 // The main menu's career controls.
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
@@ -43,6 +47,10 @@ void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The torpedo template with its propeller, bubble trail, sound and blast.
 void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
+// The global map: background, chart with its markers and route layer, and the map's controls.
+void buildMapScreen(SceneParts& parts, WidgetFactory& ui);
+// The fade overlay, over every other widget.
+void buildFade(SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 // The task letter's panel, the task button at sea and the task area's mark.
@@ -55,5 +63,7 @@ void buildChargeTemplates(Scene& scene, SceneParts& parts);
 void buildEnemyGunTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
+// The ship templates, the convoy formation and the enemy machine-gun bullet.
+void buildShipTemplates(Scene& scene, SceneParts& parts);
 
 }  // namespace ballast

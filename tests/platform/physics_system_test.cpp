@@ -132,6 +132,29 @@ TEST_F(PhysicsSystemTest, ContactsReachBothObjectsWithTheOthersNameAndTag) {
   EXPECT_EQ(groundEars.heard.front().tag, "Gun");
 }
 
+// Destroys its own object at its first contact, as a shell or torpedo does when it strikes.
+class Burster : public ComponentOf<Burster> {
+ public:
+  std::string_view className() const override { return "Burster"; }
+  void onContact(const ContactInfo&) override { scene().destroy(gameObject()); }
+};
+
+TEST_F(PhysicsSystemTest, ContactReachesTheOtherSideWhenTheFirstDestroyedItself) {
+  // Whichever side the world lists first, one of the two pairs has the bursting body heard first.
+  GameObject& shell = crate({0, 1, 0}, "Shell");
+  shell.add<Burster>();
+  TouchProbe& groundEars = ground.add<TouchProbe>();
+  GameObject& slab = scene.create("Slab");
+  slab.transform().setPosition({40, -0.5f, 0});
+  slab.add<BoxCollider>().size = {20, 1, 20};
+  slab.add<Burster>();
+  GameObject& box = crate({40, 1, 0});
+  TouchProbe& boxEars = box.add<TouchProbe>();
+  run(1);
+  EXPECT_EQ(groundEars.count("Shell", false), 1) << "the ground hears the shell that burst on it";
+  EXPECT_EQ(boxEars.count("Slab", false), 1) << "the crate hears the slab that went at the touch";
+}
+
 TEST_F(PhysicsSystemTest, TriggerReportsWithoutStoppingTheBody) {
   TouchProbe& zoneEars = triggerZone().add<TouchProbe>();
   GameObject& box = crate({0, 8, 0});

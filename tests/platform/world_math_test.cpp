@@ -109,6 +109,18 @@ TEST(WorldMath, EulerReadBackIsInRangeAndGivesTheSameRotation) {
   }
 }
 
+TEST(WorldMath, LookRotationPointsForwardAlongTheDirectionWithoutRoll) {
+  for (const Vec3 dir : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-3, 2, -4), Vec3(0.2f, -5, 0.1f), Vec3(0, 0, -2)}) {
+    const Quat q = lookRotation(dir);
+    expectNear(forwardOf(q), glm::normalize(dir), 1e-4f);
+    EXPECT_NEAR(eulerFromQuat(q).z, 0, 1e-3f) << "no roll";
+  }
+  expectSameRotation(lookRotation(Vec3(0.0f)), Quat(1, 0, 0, 0), 1e-5f);
+  // east, and a positive pitch for a nose below the horizon
+  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(1, 0, 0))).y, 90, 1e-3f);
+  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(0, -1, 1))).x, 45, 1e-3f);
+}
+
 TEST(WorldMath, Wrap360) {
   struct Case {
     float in, out;
@@ -150,18 +162,6 @@ TEST(WorldMath, AngleBetweenIsUnsignedUpTo180) {
   }
   const Quat q = quatFromEuler({30, 40, 50});
   EXPECT_NEAR(angleBetween(q, -q), 0, 1e-6f);  // the same rotation written twice
-}
-
-// A look rotation points the forward axis along the direction and leaves the roll at zero.
-TEST(WorldMath, LookRotationFacesTheDirectionWithoutRoll) {
-  for (Vec3 d : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-3, -1, 2), Vec3(0.2f, 0.9f, -0.1f), Vec3(0, -1, 0.001f)}) {
-    const Quat q = lookRotation(d);
-    expectNear(forwardOf(q), glm::normalize(d), 1e-4f);
-    EXPECT_NEAR(rightOf(q).y, 0, 1e-4f);
-  }
-  // east, and a positive pitch for a nose below the horizon
-  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(1, 0, 0))).y, 90, 1e-3f);
-  EXPECT_NEAR(eulerFromQuat(lookRotation(Vec3(0, -1, 1))).x, 45, 1e-3f);
 }
 
 TEST(WorldMath, InterpolationsClampTheirFraction) {

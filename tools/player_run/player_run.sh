@@ -5,19 +5,12 @@
 # usage: tools/player_run/player_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
-w=${size%x*} h=${size#*x}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/x_session.sh"
 
 # The game's script waits in game time, the clicks below in real time: slow software rendering
 # makes game time lag, so the script's waits are generous and its checks say what happened.
-# A career at Novorossiysk in the chosen language.
-printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
-"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
-
 tag="$lang-$size"
-cat > "$work/shots.txt" <<SHOTS
+cat > "$shots" <<SHOTS
 run 5
 screenshot $out/1-start-$tag.png
 run 75
@@ -32,18 +25,7 @@ expect CamMove.downCamWater == true
 screenshot $out/4-under-water-$tag.png
 SHOTS
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-"$bin" --store "$work/career.db" --size "$size" --script "$work/shots.txt" > "$work/game.log" 2>&1 &
-game=$!
-xdotool search --sync --name Ballast > /dev/null
-
-# Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
-px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
-click() { xdotool mousemove $(px "$1" "$2") click 1; }
+start_game
 
 sleep 6
 click 1437 160     # telegraph: full ahead
@@ -52,14 +34,5 @@ click 410 260      # compass ring, east
 sleep 73
 click 1437 68      # telegraph: stop
 sleep 25
-xdotool key grave
-sleep 1
-xdotool type --delay 60 'set ButtonManager.targetDept 466'
-sleep 1
-xdotool key Return
-sleep 1
-xdotool key grave
-status=0
-wait $game || status=$?
-cat "$work/game.log"
-exit $status
+console 'set ButtonManager.targetDept 466'
+finish

@@ -31,8 +31,10 @@ PICTURES = {
     "depth_gauge": (512, 512, lambda c: dials.round_gauge(
         c, 60, 10, 2, zones=((50, 60, RED_ENAMEL),), unit="m", symbol=symbols.depth_arrow,
         zero=140, per_unit=-44 / 8, symbol_at=0.05), FACE),
+    # The battery needle turns clockwise from 66 degrees (empty) by 1.26 a percent, to -60 when full.
     "battery_gauge": (512, 512, lambda c: dials.round_gauge(
-        c, 100, 25, 5, zones=((0, 20, RED_ENAMEL), (75, 100, GREEN_ENAMEL)), unit="%", symbol=symbols.battery), FACE),
+        c, 100, 25, 5, zones=((0, 20, RED_ENAMEL), (75, 100, GREEN_ENAMEL)), unit="%", symbol=symbols.battery,
+        zero=66, per_unit=-1.26), FACE),
     "button_round": (256, 256, pieces.button_round, PART),
     "button_rect": (512, 256, pieces.button_rect, PART),
     "panel": (512, 512, pieces.panel, FACE),

@@ -63,6 +63,8 @@ class Text : public ComponentOf<Text> {
   float fontSize = 36;
   Color color{1, 1, 1, 1};
   Align align = Align::Center;
+  // Lines start at the top of the rectangle rather than being centred in it (a list that grows).
+  bool alignTop = false;
 };
 
 // A pressable button.

@@ -1,6 +1,7 @@
 #include "platform/sdl_gl/render/sprite_cache.h"
 
 #include "platform/sdl_gl/render/gl_api.h"
+#include "platform/picture_store.h"
 #include "platform/texture.h"
 
 namespace ballast::render {
@@ -11,10 +12,13 @@ SpriteCache::~SpriteCache() {
 
 int SpriteCache::spriteKey(const std::string& name) {
   if (auto it = keys_.find(name); it != keys_.end()) return it->second;
-  Texture2D picture;
+  // pictures made at run time come first, then the interface's picture files
+  Texture2D file;
+  const Texture2D* made = PictureStore::instance().find(name);
   std::string error;
   // a missing picture is remembered, so it is looked for once and drawn as a plain rectangle
-  if (!loadTexture(folder_ + "/" + name + ".png", picture, error)) return keys_[name] = -1;
+  if (!made && !loadTexture(folder_ + "/" + name + ".png", file, error)) return keys_[name] = -1;
+  const Texture2D& picture = made ? *made : file;
   unsigned id = 0;
   gl::GenTextures(1, &id);
   gl::BindTexture(GL_TEXTURE_2D, id);

@@ -119,7 +119,7 @@ void UiGeometry::drawWidget(GameObject& o, const Rect& r, const UiTransform& t) 
     }
     const int px = std::max(1, static_cast<int>(std::lround(tx->fontSize * scale_)));
     text(t, tx->text, box, px, alignOf(tx->align), times(tx->color, tint),
-         onButton(o) ? FontFace::Bold : FontFace::Regular);
+         onButton(o) ? FontFace::Bold : FontFace::Regular, tx->alignTop);
   }
 }
 
@@ -168,14 +168,14 @@ void UiGeometry::dropdown(GameObject& o, const Rect& r, const UiTransform& t) {
 }
 
 void UiGeometry::text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align,
-                      const Color& c, FontFace face) {
+                      const Color& c, FontFace face, bool top) {
   // sizes past the rasterised limit are the largest glyphs magnified
   const int raster = std::min(pixelSize, kMaxGlyphPixels);
   const float magnify = static_cast<float>(pixelSize) / static_cast<float>(raster);
   layoutText(s, face, raster, r.size.x / magnify, *atlas_, layout_);
   const FontMetrics& m = layout_.metrics;
-  const float top = r.min.y + r.size.y * 0.5f + layout_.height() * magnify * 0.5f;
-  float baseline = std::round(top - m.ascender * magnify);
+  const float first = top ? r.min.y + r.size.y : r.min.y + r.size.y * 0.5f + layout_.height() * magnify * 0.5f;
+  float baseline = std::round(first - m.ascender * magnify);
   for (const TextLine& line : layout_.lines) {
     const float w = line.width * magnify;
     float pen = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - w : r.min.x + (r.size.x - w) * 0.5f;

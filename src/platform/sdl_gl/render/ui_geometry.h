@@ -67,9 +67,9 @@ class UiGeometry {
   void rect(const UiTransform& t, Vec2 min, Vec2 max, const Color& c) {
     quad(t, min, max, Vec2(atlas_->solidUv()), Vec2(atlas_->solidUv()), c, kGlyphTexture, 1);
   }
-  // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle.
+  // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle, or from its top.
   void text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align, const Color& c,
-            FontFace face);
+            FontFace face, bool top = false);
   void slider(GameObject& o, const Rect& r, const UiTransform& t);
   void toggle(GameObject& o, const Rect& r, const UiTransform& t);
   void dropdown(GameObject& o, const Rect& r, const UiTransform& t);

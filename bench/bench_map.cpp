@@ -1,0 +1,126 @@
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "offscreen_main.h"
+
+#include "ratio_reporter.h"
+#include "dock/office.h"
+#include "maps/chart_frame.h"
+#include "maps/map.h"
+#include "platform/prefs_store.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/sdl_gl/windowed_backend.h"
+#include "platform/ui/widgets.h"
+#include "scene/build_scene.h"
+#include "shell/menu.h"
+
+namespace ballast {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kFrame = 1.0f / 60;
+
+// The game at sea off Sevastopol, played headless or through a window.
+struct Game {
+  PrefStore store{":memory:"};
+  Scene scene;
+  std::unique_ptr<Backend> window;
+  Map* map = nullptr;
+
+  bool open(benchmark::State& state, bool windowed) {
+    static const bool registered = (registerGame(Registry::instance()), true);
+    (void)registered;
+    Registry::instance().resetStatics();
+    scene.setPrefs(&store);
+    scene.screen().width = kWidth;
+    scene.screen().height = kHeight;
+    std::string error;
+    if (!buildScene(scene, error)) return state.SkipWithError(error.c_str()), false;
+    if (windowed) {
+      window = makeWindowedBackend({kWidth, kHeight, false});
+      if (!window->init(error)) return state.SkipWithError(error.c_str()), false;
+    }
+    map = scene.find("scrObj")->get<Map>();
+    play(1.5f);
+    map->terrainBlack();
+    Menu::blackSeaMap = true;
+    Menu::port = 2;
+    scene.find("scrObj")->get<Office>()->createSub();
+    play(1.5f);
+    return true;
+  }
+
+  void frame() {
+    if (window) window->pollEvents(scene);
+    scene.frame(kFrame);
+    if (window) window->present(scene);
+  }
+
+  void play(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) frame();
+  }
+
+  // Opens the map, holds the encounters off and draws a route of 19 waypoints out to the south-west.
+  void sailOnMap() {
+    map->buttonMap();
+    play(10);
+    map->timeAir = map->timeConvoi = 1e9;
+    const Vec3 chart(scene.find("mapObj")->get<Widget>()->anchoredPosition, 0);
+    auto waypoint = [&](float x, float y) {
+      map->mousePos = chart + (Vec3(x, y, 0) - kChartCentre) * map->mapScale;
+      map->paintPoint();
+    };
+    waypoint(2100, 2090);
+    for (int k = 0; k < 18; ++k) waypoint(2090.0f - 15.0f * k, 2060.0f - 20.0f * k);
+  }
+};
+
+void BM_SeaFrame(benchmark::State& state) {
+  Game g;
+  if (!g.open(state, true)) return;
+  g.play(2);
+  for (auto _ : state) g.frame();
+}
+
+// The map screen with the whole route drawn; the icon stands still so the route stays 19 points long.
+void BM_MapScreenFrame(benchmark::State& state) {
+  Game g;
+  if (!g.open(state, true)) return;
+  g.sailOnMap();
+  g.map->moveSpeed = 0;
+  g.play(1);
+  state.counters["waypoints"] = g.map->curNumPoint - 1;
+  for (auto _ : state) g.frame();
+}
+
+// One game day (17 s) of travel on the map, headless, in frames of 1/60 s.
+void BM_HeadlessMapDay(benchmark::State& state) {
+  Game g;
+  if (!g.open(state, false)) return;
+  g.sailOnMap();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    g.play(g.map->dateDelay);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["of_real_day"] = seconds / static_cast<double>(state.iterations()) / g.map->dateDelay;
+  state.counters["waypoints_left"] = g.map->curNumPoint - 1;
+}
+
+BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_HeadlessMapDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace ballast
+
+int main(int argc, char** argv) {
+  ballast::bench::RatioReporter reporter("BM_SeaFrame");
+  return ballast::bench::runOffscreen(argc, argv, &reporter);
+}

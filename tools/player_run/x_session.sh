@@ -1,0 +1,55 @@
+# Shared by the player runs: a scratch folder, a career, an Xvfb display, the game under it, and real
+# clicks and console lines. Source it after setting bin, out, lang and size; the run writes the game's
+# script into $shots.
+w=${size%x*} h=${size#*x}
+mkdir -p "$out"
+work=$(mktemp -d) shots=$work/shots.txt tag="$lang-$size"
+trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A career at Novorossiysk in the chosen language, on the first day of the year.
+printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
+
+# Starts Xvfb and the game on the career store $work/career.db with the script $shots; sets game and xvfb.
+start_game() {
+  display=:$((90 + $$ % 100))
+  Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  export DISPLAY=$display SDL_AUDIODRIVER=dummy
+  "$bin" --store "$work/career.db" --size "$size" --script "$shots" > "$work/game.log" 2>&1 &
+  game=$!
+  xdotool search --sync --name Ballast > /dev/null
+}
+
+# Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
+px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
+click() { xdotool mousemove $(px "$1" "$2") click 1; }
+
+# A held drag from one canvas point to another in a few steps.
+drag() {
+  xdotool mousemove $(px "$1" "$2") mousedown 1
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(px $(( $1 + ($3 - $1) * i / 5 )) $(( $2 + ($4 - $2) * i / 5 ))); sleep 0.2
+  done
+  xdotool mouseup 1
+}
+
+# Types one line into the in-game console and closes it again.
+console() {
+  xdotool key grave
+  sleep 1
+  xdotool type --delay 60 "$1"
+  sleep 1
+  xdotool key Return
+  sleep 1
+  xdotool key grave
+}
+
+# Waits for the game's script to end, prints its log and exits with its status.
+finish() {
+  status=0
+  wait "$game" || status=$?
+  cat "$work/game.log"
+  exit $status
+}
