@@ -6,16 +6,31 @@
 
 namespace ballast {
 
-EscortHull::EscortHull(const ShipKind& kind, float startDelay) : ShipHull(kind), delay(startDelay) {}
+EscortHull::EscortHull(const ShipKind& kind, const EscortRules& rules)
+    : ShipHull(kind),
+      delay(rules.delay),
+      distWiew(rules.distWiew),
+      maxSpeedSheep(rules.maxSpeedSheep),
+      minRotate(rules.minRotate),
+      maxRotate(rules.maxRotate),
+      distBomb(rules.distBomb),
+      delayBomb(rules.delayBomb) {}
 
 void EscortHull::registerEscort(Registry& r, std::string_view cls) {
   registerHull(r, cls);
   BALLAST_REGISTER_FIELDS_AS(r, EscortHull, cls, ESCORT_HULL_FIELDS);
+  BALLAST_REGISTER_FIELDS_AS(r, EscortHull, cls, ESCORT_SEARCH_FIELDS);
+  r.addOperation<EscortHull>(cls, "changeRotate", &EscortHull::changeRotate);
+  r.addOperation<EscortHull>(cls, "createBombs", &EscortHull::createBombs);
 }
 
 void EscortHull::start() {
   setUpHull();
   TimeSt = now();
+  if (GameObject* p = point1.get()) pointBomb1Tr = &p->transform();
+  if (GameObject* p = point2.get()) pointBomb2Tr = &p->transform();
+  timeStartBomb = now();
+  numBomb = scene().random().range(minBomb, maxMomb);
   targetForce = maxForce;
 }
 
@@ -40,9 +55,13 @@ void EscortHull::fixedUpdate(float) {
   StablePosition1();
   placeWake();
   if (timeStartPeriod < now()) {
-    if (goIgrokTr && distPlayer > distDestroy) scene().destroy(gameObject());
     timeStartPeriod = now() + delayPeriod;
+    if (goIgrokTr && distPlayer > distDestroy) {
+      scene().destroy(gameObject());
+      return;
+    }
   }
+  attack();
 }
 
 }  // namespace ballast

@@ -4,11 +4,8 @@
 
 namespace ballast {
 
-// Speed cap of the destroyer.
-inline constexpr float kDestroyerSpeed = 1.61f;
-
 // A destroyer: fast, two propellers, a hunter of the boat.
-class esminetsMove : public WarshipOf<esminetsMove, kDestroyer, kDestroyerSpeed> {
+class esminetsMove : public WarshipOf<esminetsMove, kDestroyer, kDestroyerHunt> {
  public:
   std::string_view className() const override { return "esminetsMove"; }
   // Names the fields and operations of this class.

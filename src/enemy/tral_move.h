@@ -10,11 +10,9 @@ namespace ballast {
   X(own, float, speedConvoi, 0.525f)               \
   X(own, float, angleConvoi, 0)
 
-// Start delay of the minesweeper, seconds.
-inline constexpr float kMinesweeperDelay = 25;
-
-// A minesweeper: a small escort that sails with its convoy, two fires.
-class TralMove : public EscortOf<TralMove, kMinesweeper, kMinesweeperDelay> {
+// A minesweeper: a small escort that sails with its convoy, two fires; it also finds a boat just under the
+// surface nearby, and drops one charge an attack.
+class TralMove : public EscortOf<TralMove, kMinesweeper, kMinesweeperHunt> {
  public:
   std::string_view className() const override { return "TralMove"; }
   // Set-up: the escort's, then the convoy's speed and heading to keep.
@@ -22,10 +20,9 @@ class TralMove : public EscortOf<TralMove, kMinesweeper, kMinesweeperDelay> {
 
   BALLAST_DECLARE_FIELDS(TRAL_MOVE_FIELDS)
 
-  // The hunt for the boat, its turning power and its charges, completed with the escorts.
+  // Hunts a boat found surfaced within sight or shallow within a third of it, else keeps the convoy's
+  // heading and speed; it always turns one way or the other.
   void searchBoat();
-  void changeRotate();
-  void createBombs();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);

@@ -4,11 +4,8 @@
 
 namespace ballast {
 
-// Speed cap of the cruiser.
-inline constexpr float kCruiserSpeed = 1.89f;
-
 // The cruiser: the heaviest enemy, three propellers.
-class warSheep : public WarshipOf<warSheep, kCruiser, kCruiserSpeed> {
+class warSheep : public WarshipOf<warSheep, kCruiser, kCruiserHunt> {
  public:
   std::string_view className() const override { return "warSheep"; }
   // Names the fields and operations of this class.

@@ -50,6 +50,8 @@ bool buildScene(Scene& scene, std::string& error) {
   buildTorpedoTemplate(scene, parts);
   buildChargeTemplates(scene, parts);
   buildEnemyGunTemplates(scene, parts);
+  // after the ships, the charges and the guns it hands out
+  armEscortTemplates(scene, parts);
   // after every template family, so each encounter finds its template by name
   wireEncounterTemplates(scene, parts);
   scene.endLoad();

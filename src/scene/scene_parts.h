@@ -61,6 +61,8 @@ void buildAircraftTemplates(Scene& scene, SceneParts& parts);
 void buildChargeTemplates(Scene& scene, SceneParts& parts);
 // The warships' gun mount, the enemy shell and their effects.
 void buildEnemyGunTemplates(Scene& scene, SceneParts& parts);
+// Gives the escort templates their charge rails and charge, and the warships their gun mounts.
+void armEscortTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 // The ship templates, the convoy formation and the enemy machine-gun bullet.
