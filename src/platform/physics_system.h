@@ -32,7 +32,7 @@ class PhysicsSystem {
   void beforeStep();
   // Steps the world, writes the bodies' placements back and delivers the contacts.
   void step(float h);
-  // The nearest hit within maxDistance, ignoring colliders that contain the origin.
+  // The nearest hit within maxDistance, passing through trigger volumes and colliders that contain the origin.
   RaycastHit raycast(Vec3 origin, Vec3 dir, float maxDistance);
   // The body that carries an object's colliders, built on demand; -1 if none.
   physics::BodyId bodyOf(GameObject& o);

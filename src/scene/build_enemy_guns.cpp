@@ -92,7 +92,7 @@ void buildEnemyGunTemplates(Scene& scene, SceneParts&) {
       MeshBuilder().cylinderZ(Vec3(0.0f), kBarrelRadius, kBarrelRadius * 0.8f, 0, kBarrelLength, 8, kDarkSteel).build();
   gun.stvol = &barrel;
   gun.pointFire = &child(scene, barrel, "pointFire", Vec3(0, 0, kBarrelLength + 0.05f));
-  // the sight starts inside the mount's own volume, which the ray therefore ignores
+  // the sight looks out over the shield; the mount's volume does not stop it
   gun.rayObj = &child(scene, mount, "rayObj", Vec3(0, kTrunnion, 0));
   gun.prefFire = &shell;
   gun.fireGun = &flash;

@@ -212,6 +212,14 @@ TEST_F(PhysicsSystemTest, RaycastReturnsTheNearestObjectWithinReach) {
   EXPECT_EQ(scene.physics().raycast({50, 10, 0}, {0, -1, 0}, 100).object, nullptr);
 }
 
+TEST_F(PhysicsSystemTest, RaycastPassesThroughTriggerVolumes) {
+  triggerZone();
+  run(0.1f);
+  const RaycastHit hit = scene.physics().raycast({0, 10, 0}, {0, -1, 0}, 100);
+  EXPECT_EQ(hit.object, &ground) << "the volume above the ground is not an obstacle";
+  EXPECT_NEAR(hit.distance, 10, 1e-3f);
+}
+
 TEST_F(PhysicsSystemTest, CollidersTakeTheScaleOfTheirObjectsAndParents) {
   // The object's own scale: a unit box scaled to a 2 x 2 x 2 rock.
   GameObject& rock = scene.create("Rock");

@@ -113,7 +113,7 @@ class PhysicsWorld {
   void step(float h);
   // Every touching pair of the last step, triggers included.
   const std::vector<Contact>& contacts() const;
-  // Nearest hit along dir within maxDistance; colliders containing the origin are ignored, triggers are hit.
+  // Nearest hit along dir within maxDistance; colliders containing the origin and triggers are passed through.
   RayHit rayCast(glm::vec3 origin, glm::vec3 dir, float maxDistance) const;
   // Number of live bodies, enabled or not.
   int bodyCount() const;

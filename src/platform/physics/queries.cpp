@@ -31,6 +31,8 @@ struct NearestOutside final : btCollisionWorld::RayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // a trigger only senses what enters it: a ray goes through
+    if (r.m_collisionObject->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return m_closestHitFraction;
     if (originInside(*r.m_collisionObject, r.m_localShapeInfo, from)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
