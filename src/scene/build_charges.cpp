@@ -18,6 +18,8 @@ constexpr Color kFoam{0.92f, 0.95f, 0.97f, 0.9f}, kBurst{1, 0.75f, 0.45f, 1}, kG
 // tenth of a unit, and the blast volume a little over half a unit.
 constexpr float kChargeScale = 8;
 constexpr float kDrumRadius = 0.007f, kDrumHalf = 0.009f, kCapsuleHeight = 0.03f;
+// How fast the splash and the boil throw water up, and how long the boil's water hangs.
+constexpr float kSplashRise = 2, kBoilRise = 4, kBoilSeconds = 2.5f;
 // The blast light over an underwater burst.
 constexpr float kGlowSize = 0.5f, kLightRange = 6, kLightIntensity = 3;
 
@@ -46,8 +48,13 @@ GameObject& burstTemplate(Scene& scene) {
 }  // namespace
 
 void buildChargeTemplates(Scene& scene, SceneParts&) {
-  GameObject& splash = effectTemplate(scene, "vspleskBomb", ParticleKind::Splash, 60, 0.5f, kFoam);
-  GameObject& boil = effectTemplate(scene, "boilBomb", ParticleKind::Splash, 160, 1.1f, kFoam);
+  GameObject& splash = effectTemplate(scene, "vspleskBomb", ParticleKind::Splash, 60, 0.4f, kFoam);
+  splash.get<ParticleSystem>()->startSpeed = kSplashRise;
+  // the burst heaves up a dome of white water
+  GameObject& boil = effectTemplate(scene, "boilBomb", ParticleKind::Splash, 220, 1.2f, kFoam);
+  auto& dome = *boil.get<ParticleSystem>();
+  dome.startSpeed = kBoilRise;
+  dome.lifetime = kBoilSeconds;
   GameObject& burst = burstTemplate(scene);
   GameObject& charge = scene.createTemplate("depthChargePref");
   charge.setTag("bomb");
