@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/game_session.h"
-#include "app/scratch_dir.h"
+#include "convoy_at_sea.h"
+#include "fresh_game.h"
 #include "ratio_reporter.h"
 #include "maps/scenario.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/scene.h"
 
 namespace {
@@ -17,36 +16,21 @@ constexpr double kSettleSeconds = 1.5;
 constexpr float kTimeScale = 10;
 constexpr const char* kBaseline = "loneBoat";
 
-// The largest convoy, at its six places in open water 300 units off the port the boat starts in.
-struct ConvoyShip {
-  const char* templateName;
-  Vec3 at;
-};
-constexpr ConvoyShip kConvoy[] = {{"suh1Pref", {58, 470, -265}},     {"suh2Pref", {98, 470, -265}},
-                                  {"suh2Pref", {58, 470, -315}},     {"ugolshikPref", {98, 470, -315}},
-                                  {"tral2Pref", {18, 470, -290}},    {"tral1Pref", {138, 470, -290}}};
-
 // Headless frames of the game scene with the boat and the given ships; game_x_real is game seconds per real second.
 void simulate(benchmark::State& state, bool convoy) {
-  const ScratchDir dir;
-  HeadlessBackend backend;
-  SessionOptions options;
-  options.storePath = dir.path() + "/career.db";
-  GameSession session(backend, options);
-  if (std::string error; !session.start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::FreshGame game;
+  if (!game.start(state)) return;
+  GameSession& session = game.session;
   session.run(kSettleSeconds);
   Scene& scene = session.scene();
   if (convoy) {
     Scenario::speedConvoi = 0.45f;
-    for (const ConvoyShip& s : kConvoy)
+    for (const bench::ConvoyShip& s : bench::kLargestConvoy)
       if (const GameObject* t = scene.findTemplate(s.templateName)) scene.instantiate(*t, s.at, Quat(1, 0, 0, 0));
   }
   scene.time().timeScale = kTimeScale;
   const double gameStart = scene.time().time;
-  for (auto _ : state) session.frame(backend.frameTime());
+  for (auto _ : state) session.frame(game.backend.frameTime());
   state.counters["game_x_real"] = benchmark::Counter(scene.time().time - gameStart, benchmark::Counter::kIsRate);
 }
 

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.h"
-#include "app/scratch_dir.h"
 #include "boat/button_manager.h"
 #include "enemy/gun_enemy_script.h"
 #include "maps/scenario.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/scene.h"
+#include "convoy_at_sea.h"
+#include "fresh_game.h"
 #include "ratio_reporter.h"
 #include "shell/menu.h"
 
@@ -26,16 +25,8 @@ constexpr int kFrames = 150;
 constexpr int kCharges = 20;
 constexpr const char* kBaseline = "convoyAlone";
 
-// The largest convoy in open water 300 units off the port, and the boat surfaced 150 ahead of it, beyond the
-// reach of the armed ships' machine guns.
-struct Placed {
-  const char* templateName;
-  Vec3 at;
-};
-constexpr Placed kConvoy[] = {{"suh1Pref", {58, 470, -265}},  {"suh2Pref", {98, 470, -265}},
-                              {"suh2Pref", {58, 470, -315}},  {"ugolshikPref", {98, 470, -315}},
-                              {"tral2Pref", {18, 470, -290}}, {"tral1Pref", {138, 470, -290}}};
-// the warships head for the boat, so their mounts bear on it from the start
+// Two warships heading for the boat, so their mounts bear on it from the start; the boat lies surfaced 150 ahead
+// of the largest convoy, beyond the reach of the armed ships' machine guns.
 struct Warship {
   const char* templateName;
   Vec3 at;
@@ -47,16 +38,9 @@ const Vec3 kBoatAt(78, 470, -110);
 // Headless frames of the game scene with the convoy and, in the fight, two warships whose eleven mounts fire at
 // the surfaced boat and twenty charges sinking around it; game_x_real is game seconds per real second.
 void simulate(benchmark::State& state, bool fight) {
-  const ScratchDir dir;
-  HeadlessBackend backend;
-  SessionOptions options;
-  options.storePath = dir.path() + "/career.db";
-  GameSession session(backend, options);
-  // the restart sets every class-wide field back, whatever an earlier benchmark of this process left there
-  if (std::string error; !session.start(error) || !session.restart(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::FreshGame game;
+  if (!game.start(state)) return;
+  GameSession& session = game.session;
   session.run(kSettleSeconds);
   Scene& scene = session.scene();
   GameObject* boat = scene.find("player");
@@ -68,10 +52,8 @@ void simulate(benchmark::State& state, bool fight) {
   // the shells strike the boat without sinking it, so the fight goes on for the whole measure
   Menu::demGun75 = 0;
   Scenario::speedConvoi = 0.45f;
-  auto place = [&scene](const Placed& p) {
-    if (const GameObject* t = scene.findTemplate(p.templateName)) scene.instantiate(*t, p.at, Quat(1, 0, 0, 0));
-  };
-  for (const Placed& p : kConvoy) place(p);
+  for (const bench::ConvoyShip& s : bench::kLargestConvoy)
+    if (const GameObject* t = scene.findTemplate(s.templateName)) scene.instantiate(*t, s.at, Quat(1, 0, 0, 0));
   if (fight) {
     for (const Warship& w : kWarships)
       if (const GameObject* t = scene.findTemplate(w.templateName))
@@ -86,7 +68,7 @@ void simulate(benchmark::State& state, bool fight) {
   }
   scene.time().timeScale = kTimeScale;
   const double gameStart = scene.time().time;
-  for (auto _ : state) session.frame(backend.frameTime());
+  for (auto _ : state) session.frame(game.backend.frameTime());
   state.counters["game_x_real"] = benchmark::Counter(scene.time().time - gameStart, benchmark::Counter::kIsRate);
   std::vector<GameObject*> found;
   scene.findAllWithTag("bomb", found);

@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "app/game_session.h"
-#include "app/scratch_dir.h"
+#include "fresh_game.h"
 #include "ratio_reporter.h"
 #include "boat/button_manager.h"
 #include "game/controllers.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/scene.h"
 
 namespace {
@@ -22,16 +20,9 @@ constexpr const char* kBaseline = "loneBoat";
 
 // Headless frames of the game with the own boat and `torpedoes` running from a spread of points ahead of it.
 void frames(benchmark::State& state, int torpedoes) {
-  const ScratchDir dir;
-  HeadlessBackend backend;
-  SessionOptions options;
-  options.storePath = dir.path() + "/career.db";
-  GameSession session(backend, options);
-  // the restart sets every class-wide field back, whatever an earlier benchmark of this process left there
-  if (std::string error; !session.start(error) || !session.restart(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::FreshGame game;
+  if (!game.start(state)) return;
+  GameSession& session = game.session;
   session.run(kSettleSeconds);
   Scene& scene = session.scene();
   const ButtonManager* helm = controller<ButtonManager>(scene);
@@ -44,7 +35,7 @@ void frames(benchmark::State& state, int torpedoes) {
     scene.instantiate(*helm->torpPref, at, quatFromEuler(Vec3(0, 200, 0)));
   }
   const double gameStart = scene.time().time;
-  for (auto _ : state) session.frame(backend.frameTime());
+  for (auto _ : state) session.frame(game.backend.frameTime());
   state.counters["game_x_real"] = benchmark::Counter(scene.time().time - gameStart, benchmark::Counter::kIsRate);
   std::vector<GameObject*> running;
   scene.findAllWithTag("Torpeda", running);
