@@ -9,17 +9,19 @@
 namespace ballast {
 
 namespace {
-// The escort templates, whether each drops its charges from two rails, and whether its mounts are placed to fit
-// our hull rather than where the class puts them.
+// How a warship's mounts are fitted to our hulls: the class's places set down on the main deck, or a layout of
+// our own where the class's places lie off the hull.
+enum class MountFit { none, onDeck, ownLayout };
+// The escort templates, whether each drops its charges from two rails, and how its mounts are fitted.
 struct EscortTemplate {
   const char* name;
   bool twoRails;
-  bool mountsOnOurHull;
+  MountFit mounts;
 };
-constexpr std::array<EscortTemplate, 4> kEscorts{{{"tral1Pref", false, false},
-                                                  {"tral2Pref", false, false},
-                                                  {"esminets2Pref", true, true},
-                                                  {"breslauPref", true, false}}};
+constexpr std::array<EscortTemplate, 4> kEscorts{{{"tral1Pref", false, MountFit::none},
+                                                  {"tral2Pref", false, MountFit::none},
+                                                  {"esminets2Pref", true, MountFit::ownLayout},
+                                                  {"breslauPref", true, MountFit::onDeck}}};
 // The rails end this far behind the hull, so a charge falls clear of it, and this far out to each side (of the beam).
 constexpr float kRailsAft = 0.35f, kRailsOut = 0.2f;
 // The hull box reaches this far above the main deck.
@@ -52,11 +54,15 @@ void armEscortTemplates(Scene& scene, SceneParts&) {
     auto* warship = dynamic_cast<WarshipHull*>(escort);
     if (!warship) continue;
     warship->prefGun = mount;
-    if (t.mountsOnOurHull) {
+    if (t.mounts == MountFit::ownLayout) {
       const float length = hull->size.z, beam = hull->size.x;
       warship->gun1 = Vec3(0, deck + kBowGunRaise, length * kBowGunAt);
       warship->gun2 = Vec3(-beam * kAftGunsOut, deck, length * kAftGunsAt);
       warship->gun3 = Vec3(beam * kAftGunsOut, deck, length * kAftGunsAt);
+    } else if (t.mounts == MountFit::onDeck) {
+      for (Vec3* place : {&warship->gun1, &warship->gun2, &warship->gun3, &warship->gun4, &warship->gun5,
+                          &warship->gun6, &warship->gun7, &warship->gun8})
+        place->y = deck;
     }
   }
 }
