@@ -8,7 +8,8 @@ namespace ballast {
 BALLAST_PENDING_OPERATIONS(ButtonManager,
                            periscopeButton, sledWiew, pulemet, firePeregrev, explosiveShell, create1, create2,
                            create3, create4, fireDzg_1, fireDzg_2, fireDzg_3, fireDzg_4, returnGreen, startPosDg,
-                           viewAlive, cleanerText, noTonnag, eventAdd, aroundButton, buttonDestroy)
+                           viewAlive, cleanerText, noTonnag, eventAdd, aroundButton, buttonDestroy,
+                           deptUp, offButtonGun)
 
 void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_FIELDS);

@@ -262,6 +262,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void eventAdd();
   void aroundButton();
   void buttonDestroy();
+  void deptUp();
+  void offButtonGun();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);

@@ -2,9 +2,9 @@
 
 namespace ballast {
 
-// The tasks build on this; until they land the call changes nothing.
+// The tasks build on these; until they land the calls change nothing.
 BALLAST_PENDING_OPERATIONS(Scenario,
-                           resetTask)
+                           resetTask, startTask, appBoatText)
 
 void Scenario::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, Scenario, SCENARIO_FIELDS);

@@ -25,6 +25,10 @@ class Scenario : public ComponentOf<Scenario> {
 
   // Task reset when the boat leaves port, completed with the tasks.
   void resetTask();
+  // Issues a task and types its letter, completed with the tasks.
+  void startTask();
+  // Announces an assignment to a boat class and stores it, completed with the tasks.
+  void appBoatText();
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);
 };

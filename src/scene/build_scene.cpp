@@ -34,8 +34,13 @@ bool buildScene(Scene& scene, std::string& error) {
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
+  buildDock(parts, ui);
   buildMenuScreen(parts, ui);
+  buildTutorial(parts, ui);
+  buildFadeOverlay(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildGunTemplates(scene, parts);
+  buildDockModels(scene, parts);
   scene.endLoad();
   return terrainsBuilt;
 }

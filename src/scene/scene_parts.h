@@ -29,8 +29,18 @@ void buildControllers(Scene& scene, SceneParts& parts);
 void buildWorld(Scene& scene, SceneParts& parts);
 // The canvas that every panel hangs from.
 void buildCanvas(Scene& scene, SceneParts& parts);
-// The main menu's career controls.
+// The main menu: background, buttons, language, version line, new-game, sea and exit questions.
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
+// The tutorial's pages.
+void buildTutorial(SceneParts& parts, WidgetFactory& ui);
+// The dock's panels and pop-ups: roster, boat information, armament, crew, port.
+void buildDock(SceneParts& parts, WidgetFactory& ui);
+// The full-screen fade, above every other widget.
+void buildFadeOverlay(SceneParts& parts, WidgetFactory& ui);
+// The dock models of the two seas.
+void buildDockModels(Scene& scene, SceneParts& parts);
+// The deck guns and the machine gun fitted to boats.
+void buildGunTemplates(Scene& scene, SceneParts& parts);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
