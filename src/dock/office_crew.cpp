@@ -40,7 +40,7 @@ constexpr float kBarHeight = 15;
 void Office::openPost(int post) {
   const Post& p = posts()[static_cast<size_t>(post)];
   clickSound();
-  if (GameObject* f = ramkaOfficer.get()) f->transform().setLocalPosition(Vec3(p.frameX, p.frameY, 0));
+  if (Widget* f = widgetOf(ramkaOfficer)) f->anchoredPosition = Vec2(p.frameX, p.frameY);
   setShown(infoOficer, true);
   if (GameObject* photo = fotoPogon.get())
     if (auto* img = photo->get<Image>()) img->sprite = this->*p.picture;
@@ -65,7 +65,7 @@ void Office::sizeEffection() {
   const Color32 c = eff < kYellowFrom ? kBarRed : eff < kGreenFrom ? kBarYellow : kBarGreen;
   if (auto* img = bar->get<Image>()) img->color = Color::from32(c);
   numEff = static_cast<float>(eff * kBarFullWidth / 100);
-  if (auto* w = bar->get<Widget>()) {
+  if (Widget* w = widgetOf(effectGreen)) {
     w->sizeDelta = Vec2(numEff, kBarHeight);
     w->anchoredPosition = Vec2(numEff * 0.5f - kBarFullWidth / 2.0f, 0);
   }

@@ -158,7 +158,7 @@ void Office::buttonKaras() { selectBoat(4); }
 void Office::buttonAg() { selectBoat(5); }
 
 void Office::setRamka() {
-  if (GameObject* r = ramka.get()) r->transform().setLocalPosition(Vec3(ramkaCur, 0, 0));
+  if (Widget* w = widgetOf(ramka)) w->anchoredPosition = Vec2(ramkaCur, 0);
 }
 
 void Office::buttonLeft() {
@@ -174,20 +174,18 @@ void Office::buttonRight() {
 void Office::upButton() { premScrol = premLeft = premRight = false; }
 
 void Office::scrollStrip(float dt) {
-  GameObject* strip = scrollBoat.get();
+  Widget* strip = widgetOf(scrollBoat);
   if (!premScrol || !strip) return;
-  Transform& t = strip->transform();
-  const float x = t.localPosition().x;
-  if (premLeft && x > kStripLeftmost) t.setLocalPosition(t.localPosition() - Vec3(speedScroll * dt, 0, 0));
-  if (premRight && x < kStripRightmost) t.setLocalPosition(t.localPosition() + Vec3(speedScroll * dt, 0, 0));
+  float& x = strip->anchoredPosition.x;
+  if (premLeft && x > kStripLeftmost) x -= speedScroll * dt;
+  if (premRight && x < kStripRightmost) x += speedScroll * dt;
 }
 
 void Office::setScroll() {
-  GameObject* strip = scrollBoat.get();
+  Widget* strip = widgetOf(scrollBoat);
   if (!strip) return;
   const bool known = Menu::numBoat >= 1 && Menu::numBoat <= 5;
-  const float x = known ? roster()[static_cast<size_t>(Menu::numBoat - 1)].strip : 0;
-  strip->transform().setLocalPosition(Vec3(x, strip->transform().localPosition().y, 0));
+  strip->anchoredPosition.x = known ? roster()[static_cast<size_t>(Menu::numBoat - 1)].strip : 0;
 }
 
 void Office::question() {

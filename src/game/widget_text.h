@@ -17,6 +17,12 @@ inline void setWidgetText(GameObject* o, const std::string& text) { setWidgetTex
 inline void setWidgetText(const Ref<GameObject>& o, const char* text) { setWidgetText(o.get(), text); }
 inline void setWidgetText(const Ref<GameObject>& o, const std::string& text) { setWidgetText(o.get(), text.c_str()); }
 
+// The rectangle of a widget that may be missing, or null.
+inline Widget* widgetOf(const Ref<GameObject>& o) {
+  GameObject* g = o.get();
+  return g ? g->get<Widget>() : nullptr;
+}
+
 // Shows or hides an object that may be missing.
 inline void setShown(const Ref<GameObject>& o, bool shown) {
   if (GameObject* g = o.get()) g->setActive(shown);

@@ -20,6 +20,8 @@ void BlackImage::update(float dt) {
   Color& c = image->color;
   const float t = std::clamp(fadeSpeed * dt, 0.0f, 1.0f);
   c.r = c.g = c.b = 0;
+  // Touches wait while the screen darkens and holds; once it clears they reach the new screen.
+  if (auto* w = gameObject().get<Widget>()) w->raycastTarget = !black;
   if (!black) {
     c.a += (1 - c.a) * t;
     if (c.a >= kDark && !premIn) {
