@@ -281,6 +281,7 @@ class Office : public ComponentOf<Office> {
   void remainingTonnage();
   void setDockLabels();
   void setDockPanels(bool shown);
+  void setSeaSurface(bool shown);
   void selectBoat(int boatClass);
   void scrollStrip(float dt);
   void openGun(int selection);

@@ -82,6 +82,7 @@ void Office::onDock() {
   offButOffice();
   createDock();
   dockMode = true;
+  setSeaSurface(false);
   setDockPanels(true);
   skillCur();
   if (CamMove* rig = componentAt<CamMove>(scene(), kMainCamera)) rig->resetAngle();
@@ -141,6 +142,7 @@ void Office::exitOffice() {
   if (GameObject* t = terr.get()) t->setActive(true);
   if (GameObject* model = s.findWithTag("Finish")) s.destroy(*model);
   dockMode = false;
+  setSeaSurface(true);
   createSub();
   if (ButtonManager* bm = controller<ButtonManager>(s)) bm->OnButtonMove();
   saveGame();
@@ -183,6 +185,11 @@ void Office::soundDock() {
       a->stop();
     }
   }
+}
+
+void Office::setSeaSurface(bool shown) {
+  // The harbour has its own water far below the open sea's surface, which would hang over it like a ceiling.
+  if (CamMove* rig = componentAt<CamMove>(scene(), kMainCamera)) setShown(rig->water, shown);
 }
 
 void Office::setDockPanels(bool shown) {

@@ -11,7 +11,7 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kTopLeft(0, 1), kTopRight(1, 1), kBottom(0.5f, 0), kRight(1, 0.5f), kLeft(0, 0.5f);
+const Vec2 kCentre(0.5f), kTopLeft(0, 1), kTopRight(1, 1), kBottom(0.5f, 0), kTop(0.5f, 1);
 constexpr Color kFrameFree{1, 1, 1, 0.51f};
 constexpr Color kBarChannel{0.08f, 0.1f, 0.08f, 1};
 
@@ -31,7 +31,7 @@ GameObject& popup(GameObject& canvas, WidgetFactory& ui, const std::string& name
 
 void buildRoster(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& strip = ui.image(*parts.canvas, "scrollPanel", kBottom, Vec2(0, 110), Vec2(1500, 180), "", kInvisible);
+  GameObject& strip = ui.image(*parts.canvas, "scrollPanel", kBottom, Vec2(0, 30), Vec2(1500, 180), "", kInvisible);
   auto& ambience = strip.add<AudioSource>();
   ambience.loop = true;
   office.scrollPanel = &strip;
@@ -58,7 +58,7 @@ void buildRoster(SceneParts& parts, WidgetFactory& ui) {
   // The scroll buttons scroll while held.
   for (int side = 0; side < 2; ++side) {
     GameObject& arrow = ui.image(*parts.canvas, side == 0 ? "butLeft" : "butRight", side == 0 ? Vec2(0, 0) : Vec2(1, 0),
-                                 Vec2(side == 0 ? 80 : -80, 110), Vec2(120, 120), "button_round");
+                                 Vec2(side == 0 ? 30 : -30, 60), Vec2(120, 120), "button_round");
     ui.text(arrow, "Text", kCentre, Vec2(0.0f), Vec2(120, 120), side == 0 ? "◀" : "▶", 56, Color{0.13f, 0.1f, 0.07f, 1});
     auto& pe = arrow.add<PointerEvents>();
     pe.onDown = Binding{parts.controllers, "Office", side == 0 ? "buttonLeft" : "buttonRight"};
@@ -69,32 +69,32 @@ void buildRoster(SceneParts& parts, WidgetFactory& ui) {
 
 void buildBoatInfo(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& info = ui.image(*parts.canvas, "panelInfo", kTopLeft, Vec2(330, -230), Vec2(620, 400), "panel");
+  GameObject& info = ui.image(*parts.canvas, "panelInfo", kTopLeft, Vec2(30, -30), Vec2(640, 340), "panel");
   office.panelInfo = &info;
   const char* names[] = {"speedTxt", "numTorpTxt", "year"};
   Ref<GameObject>* fields[] = {&office.speedTxt, &office.numTorpTxt, &office.year};
   for (int i = 0; i < 3; ++i) {
-    GameObject& t = ui.text(info, names[i], kTopLeft, Vec2(290, -60 - 55.0f * static_cast<float>(i)), Vec2(520, 50),
+    GameObject& t = ui.text(info, names[i], kTopLeft, Vec2(45, -40 - 52.0f * static_cast<float>(i)), Vec2(480, 48),
                             "", 32, kPanelText);
     leftAligned(t);
     *fields[i] = &t;
   }
-  GameObject& skill = ui.text(info, "txtSkill", kTopLeft, Vec2(290, -225), Vec2(520, 50), "", 32, kPanelText);
+  GameObject& skill = ui.text(info, "txtSkill", kTopLeft, Vec2(45, -196), Vec2(480, 48), "", 32, kPanelText);
   leftAligned(skill);
   office.txtSkill = &skill;
-  GameObject& go = ui.image(info, "textGo", kTopLeft, Vec2(290, -320), Vec2(520, 90), "", kInvisible);
+  GameObject& go = ui.image(info, "textGo", kTopLeft, Vec2(45, -250), Vec2(550, 60), "", kInvisible);
   office.textGo = &go;
-  GameObject& left = ui.text(go, "textLeft", kCentre, Vec2(0.0f), Vec2(520, 90), "", 28, Color{1, 0.85f, 0.4f, 1});
+  GameObject& left = ui.text(go, "textLeft", kCentre, Vec2(0.0f), Vec2(550, 60), "", 26, Color{1, 0.85f, 0.4f, 1});
   leftAligned(left);
   office.textLeft = &left;
-  ui.button(info, "question", kTopRight, Vec2(-55, -55), Vec2(80, 80), "button_round", "Office", "question", "?");
+  ui.button(info, "question", kTopRight, Vec2(-30, -30), Vec2(80, 80), "button_round", "Office", "question", "?");
 }
 
 void buildArmament(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& arms = ui.image(*parts.canvas, "panelInfoGun", kTopRight, Vec2(-330, -170), Vec2(620, 280), "panel");
+  GameObject& arms = ui.image(*parts.canvas, "panelInfoGun", kTopRight, Vec2(-30, -30), Vec2(640, 250), "panel");
   office.panelInfoGun = &arms;
-  office.armament = &ui.text(arms, "armament", kTopLeft, Vec2(310, -50), Vec2(560, 60), "", 38, kPanelText);
+  office.armament = &ui.text(arms, "armament", kTop, Vec2(0, -35), Vec2(560, 60), "", 38, kPanelText);
   struct WeaponButton {
     const char* op;
     const char* label;
@@ -106,37 +106,40 @@ void buildArmament(SceneParts& parts, WidgetFactory& ui) {
                                              {"Hotchkiss57", "57", &Office::ramka57},
                                              {"cane75", "75", &Office::ramka75}}};
   for (size_t i = 0; i < weapons.size(); ++i) {
-    const Vec2 at(-224 + 112 * static_cast<float>(i), -40);
-    GameObject& frame = ui.image(arms, std::string("frame_") + weapons[i].label, kCentre, at, Vec2(108, 108),
+    const Vec2 at(-240 + 120 * static_cast<float>(i), -30);
+    GameObject& frame = ui.image(arms, std::string("frame_") + weapons[i].label, kCentre, at, Vec2(116, 116),
                                  "button_round", kFrameFree);
     office.*weapons[i].frame = &frame;
-    ui.button(frame, weapons[i].op, kCentre, Vec2(0.0f), Vec2(90, 90), "button_round", "Office", weapons[i].op,
+    ui.button(frame, weapons[i].op, kCentre, Vec2(0.0f), Vec2(96, 96), "button_round", "Office", weapons[i].op,
               weapons[i].label);
   }
 }
 
 void buildCrew(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& crew = ui.image(*parts.canvas, "panelOficer", kRight, Vec2(-330, -40), Vec2(620, 260), "panel");
+  GameObject& crew = ui.image(*parts.canvas, "panelOficer", kTopRight, Vec2(-30, -300), Vec2(640, 300), "panel");
   office.panelOficer = &crew;
-  office.officers = &ui.text(crew, "officers", kCentre, Vec2(0, 70), Vec2(560, 60), "", 38, kPanelText);
-  office.ramkaOfficer = &ui.image(crew, "ramkaOfficer", kCentre, Vec2(-118, -74), Vec2(64, 64), "button_round",
-                                  Color{0.06f, 0.8f, 1, 0.8f});
+  office.officers = &ui.text(crew, "officers", kTop, Vec2(0, -35), Vec2(560, 60), "", 38, kPanelText);
+  // The posts sit 60 units apart in the row's own units; the row is shown at twice that size.
+  GameObject& row = ui.image(crew, "posts", kCentre, Vec2(0, 110), Vec2(0.0f), "", kInvisible);
+  row.transform().setLocalScale(Vec3(2, 2, 1));
+  office.ramkaOfficer = &ui.image(row, "ramkaOfficer", kCentre, Vec2(-118, -74), Vec2(60, 60), "button_rect",
+                                  Color{0.06f, 0.8f, 1, 0.9f});
   const char* ops[] = {"butBoats", "butKondElecric", "butMinMashKond", "butRulevoiKond", "butStMashSodergatel"};
   std::string Office::*pictures[] = {&Office::boats, &Office::kondEl, &Office::minMashKond, &Office::rulevoiKond,
                                      &Office::stMashSoderg};
   const float xs[] = {-118, -60, 0, 60, 118};
   for (int i = 0; i < 5; ++i)
-    ui.button(crew, ops[i], kCentre, Vec2(xs[i], -74), Vec2(54, 54), office.*pictures[i], "Office", ops[i]);
+    ui.button(row, ops[i], kCentre, Vec2(xs[i], -74), Vec2(52, 52), office.*pictures[i], "Office", ops[i]);
 }
 
 void buildPort(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& port = ui.image(*parts.canvas, "panelPort", kLeft, Vec2(330, -60), Vec2(620, 230), "panel");
+  GameObject& port = ui.image(*parts.canvas, "panelPort", kTopLeft, Vec2(30, -380), Vec2(640, 210), "panel");
   office.panelPort = &port;
-  office.portName = &ui.text(port, "portName", kCentre, Vec2(-80, 0), Vec2(400, 80), "", 48, kPanelText);
-  office.buttonTask = &ui.button(port, "buttonTask", kCentre, Vec2(200, 0), Vec2(150, 150), office.taskSprite,
-                                 "Office", "closeOffice", "", Color{0.3f, 0.85f, 0.35f, 1});
+  office.portName = &ui.text(port, "portName", kCentre, Vec2(-90, 0), Vec2(420, 80), "", 46, kPanelText);
+  office.buttonTask = &ui.button(port, "buttonTask", kCentre, Vec2(210, 0), Vec2(150, 150), office.taskSprite,
+                                 "Office", "closeOffice");
 }
 
 void buildPopups(SceneParts& parts, WidgetFactory& ui) {
@@ -157,7 +160,7 @@ void buildPopups(SceneParts& parts, WidgetFactory& ui) {
   GameObject& guns = popup(canvas, ui, "panelGuns", Vec2(1300, 700), "closeGunSelect");
   office.panelGuns = &guns;
   office.picGun = &ui.image(guns, "picGun", kCentre, Vec2(-420, 80), Vec2(340, 340), office.im37);
-  office.nameGun = &ui.text(guns, "nameGun", kCentre, Vec2(170, 250), Vec2(860, 70), "", 40, kPanelText);
+  office.nameGun = &ui.text(guns, "nameGun", kCentre, Vec2(110, 250), Vec2(800, 70), "", 36, kPanelText);
   GameObject& descr = ui.text(guns, "descrGun", kCentre, Vec2(170, 40), Vec2(860, 320), "", 30, kPanelText);
   leftAligned(descr);
   office.descrGun = &descr;
@@ -174,9 +177,9 @@ void buildPopups(SceneParts& parts, WidgetFactory& ui) {
 
   GameObject& boat = popup(canvas, ui, "imDescription", Vec2(1300, 700), "closeDescription");
   office.imDescription = &boat;
-  office.flag = &ui.image(boat, "flag", kCentre, Vec2(-470, 220), Vec2(240, 160), office.rus);
+  office.flag = &ui.image(boat, "flag", kCentre, Vec2(-440, 200), Vec2(240, 160), office.rus);
   office.nameBoat = &ui.text(boat, "nameBoat", kCentre, Vec2(100, 220), Vec2(700, 80), "", 52, kPanelText);
-  GameObject& text = ui.text(boat, "descriptionText", kCentre, Vec2(0, -80), Vec2(1160, 440), "", 30, kPanelText);
+  GameObject& text = ui.text(boat, "descriptionText", kCentre, Vec2(0, -80), Vec2(1100, 440), "", 30, kPanelText);
   leftAligned(text);
   office.descriptionText = &text;
 }

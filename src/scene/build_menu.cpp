@@ -15,8 +15,8 @@ namespace ballast {
 namespace {
 const Vec2 kCentre(0.5f), kLeft(0, 0.5f), kTopRight(1, 1), kBottomRight(1, 0), kTop(0.5f, 1);
 // The column of menu controls at the left, in canvas units.
-const Vec2 kButtonSize{460, 96};
-constexpr float kColumnX = 300, kFirstY = 300, kRowStep = -120;
+const Vec2 kButtonSize{520, 96};
+constexpr float kColumnX = 320, kFirstY = 300, kRowStep = -120;
 // Confirmation panels in the middle of the screen.
 const Vec2 kQuestionSize{1000, 460};
 const Vec2 kAnswerSize{300, 96};
@@ -102,10 +102,10 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
   menu.panelNew = &questionPanel(*parts.canvas, ui, "panelNew", "confirmNewGame", "closeNewPanel", question);
   menu.newGameText = question;
 
-  GameObject& seas = ui.image(*parts.canvas, "panelSea", kCentre, Vec2(0.0f), Vec2(1000, 300), "panel");
+  GameObject& seas = ui.image(*parts.canvas, "panelSea", kCentre, Vec2(0.0f), kQuestionSize, "panel");
   blockTouches(seas);
   menu.panelSea = &seas;
-  const Vec2 seaButton(420, 120);
+  const Vec2 seaButton(440, 100);
   menu.blackText = &labelOf(ui.button(seas, "blackSea", kCentre, Vec2(-230, 0), seaButton, "button_rect", "Menu",
                                       "selectSeaBlack", kBlackSeaLabel.en));
   menu.barText = &labelOf(ui.button(seas, "barentsSea", kCentre, Vec2(230, 0), seaButton, "button_rect", "Menu",

@@ -4,6 +4,7 @@
 #include "maps/map.h"
 #include "platform/scene.h"
 #include "scene/build_terrain.h"
+#include "scene/pictures.h"
 #include "scene/scene_parts.h"
 #include "scene/widget_factory.h"
 
@@ -24,6 +25,9 @@ void wireTerrains(const Terrains& t, SceneParts& parts) {
 }  // namespace
 
 bool buildScene(Scene& scene, std::string& error) {
+  addMenuPictures();
+  addDockPictures();
+  addTutorialPictures();
   scene.beginLoad();
   SceneParts parts;
   buildControllers(scene, parts);

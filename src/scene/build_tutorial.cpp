@@ -24,7 +24,7 @@ void buildTutorial(SceneParts& parts, WidgetFactory& ui) {
   panel.add<PointerEvents>();  // the menu beneath takes no touches through the page
   menu.tutFon = &panel;
   menu.numPage = &ui.text(panel, "numPage", kTop, Vec2(0, -70), Vec2(200, 70), "1", 48, kPanelText);
-  GameObject& text = ui.text(panel, "descript", kCentre, Vec2(180, 30), Vec2(1000, 700), "", 36, kPanelText);
+  GameObject& text = ui.text(panel, "descript", kCentre, Vec2(170, 30), Vec2(960, 700), "", 36, kPanelText);
   text.get<Text>()->align = Text::Align::Left;
   menu.descript = &text;
   GameObject& frame = ui.image(panel, "fonButton", kCentre, Vec2(-530, 60), Vec2(300, 300), "button_round", kFrame);
@@ -37,7 +37,7 @@ void buildTutorial(SceneParts& parts, WidgetFactory& ui) {
   ui.image(steering, "ring", kCentre, Vec2(-560, 180), Vec2(240, 240), "compass_ring");
   ui.image(steering, "telegraph", kCentre, Vec2(-560, -90), Vec2(220, 220), "telegraph_dial");
   ui.image(steering, "depth", kCentre, Vec2(-560, -300), Vec2(160, 160), "depth_gauge");
-  GameObject& steerText = ui.text(steering, "moveText", kCentre, Vec2(150, 0), Vec2(1050, 740), "", 34, kPanelText);
+  GameObject& steerText = ui.text(steering, "moveText", kCentre, Vec2(130, 0), Vec2(1000, 740), "", 32, kPanelText);
   steerText.get<Text>()->align = Text::Align::Left;
   menu.moveText = &steerText;
 

@@ -1,6 +1,7 @@
 #include "platform/sdl_gl/render/sprite_cache.h"
 
 #include "platform/sdl_gl/render/gl_api.h"
+#include "platform/picture_book.h"
 #include "platform/texture.h"
 
 namespace ballast::render {
@@ -13,8 +14,10 @@ int SpriteCache::spriteKey(const std::string& name) {
   if (auto it = keys_.find(name); it != keys_.end()) return it->second;
   Texture2D picture;
   std::string error;
-  // a missing picture is remembered, so it is looked for once and drawn as a plain rectangle
-  if (!loadTexture(folder_ + "/" + name + ".png", picture, error)) return keys_[name] = -1;
+  // a picture is a file of the asset folder or one drawn in code; a missing one is remembered, so it is
+  // looked for once and drawn as a plain rectangle
+  if (!loadTexture(folder_ + "/" + name + ".png", picture, error) && !drawPicture(name, picture))
+    return keys_[name] = -1;
   unsigned id = 0;
   gl::GenTextures(1, &id);
   gl::BindTexture(GL_TEXTURE_2D, id);
