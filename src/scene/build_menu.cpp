@@ -67,14 +67,14 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
 
   GameObject& column = ui.image(*parts.canvas, "buttonMenu", kLeft, Vec2(0.0f), Vec2(0.0f), "", kInvisible);
   menu.buttonMenu = &column;
-  GameObject& newGame = ui.button(column, "NewGame", kCentre, row(0), kButtonSize, "button_rect", "Menu",
+  GameObject& newGame = ui.button(column, "NewGame", kCentre, row(1), kButtonSize, "button_rect", "Menu",
                                   "newGameBut", kNewGameLabel.en);
   menu.newText = &labelOf(newGame);
-  GameObject& cont = ui.button(column, "NewTask", kCentre, row(1), kButtonSize, "button_rect", "Menu",
+  GameObject& cont = ui.button(column, "NewTask", kCentre, row(2), kButtonSize, "button_rect", "Menu",
                                "continueButton", kNewTaskLabel.en);
   menu.cont = &cont;
   menu.contText = &labelOf(cont);
-  GameObject& resume = ui.button(column, "Continue", kCentre, row(2), kButtonSize, "button_rect", "Menu",
+  GameObject& resume = ui.button(column, "Continue", kCentre, row(0), kButtonSize, "button_rect", "Menu",
                                  "continueTask", kContinueLabel.en);
   menu.contTaskButton = &resume;
   menu.contTask = &labelOf(resume);

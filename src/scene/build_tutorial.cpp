@@ -34,9 +34,9 @@ void buildTutorial(SceneParts& parts, WidgetFactory& ui) {
   // The steering controls in small, beside their own text.
   GameObject& steering = ui.image(panel, "movePan", kCentre, Vec2(0.0f), Vec2(1400, 760), "", kInvisible);
   menu.movePan = &steering;
-  ui.image(steering, "ring", kCentre, Vec2(-560, 180), Vec2(240, 240), "compass_ring");
-  ui.image(steering, "telegraph", kCentre, Vec2(-560, -90), Vec2(220, 220), "telegraph_dial");
-  ui.image(steering, "depth", kCentre, Vec2(-560, -300), Vec2(160, 160), "depth_gauge");
+  ui.image(steering, "ring", kCentre, Vec2(-500, 200), Vec2(220, 220), "compass_ring");
+  ui.image(steering, "telegraph", kCentre, Vec2(-500, -20), Vec2(200, 200), "telegraph_dial");
+  ui.image(steering, "depth", kCentre, Vec2(-500, -220), Vec2(170, 170), "depth_gauge");
   GameObject& steerText = ui.text(steering, "moveText", kCentre, Vec2(130, 0), Vec2(1000, 740), "", 32, kPanelText);
   steerText.get<Text>()->align = Text::Align::Left;
   menu.moveText = &steerText;

@@ -110,7 +110,7 @@ void fon(Texture2D& t) {
 }  // namespace
 
 void paintSubmarine(Painter& p, Vec2 bow, float length, Color32 c) {
-  const float stern = bow.x - length, beam = length * 0.07f;
+  const float stern = bow.x - length, beam = length * 0.045f;
   std::vector<Vec2> hull;
   for (int i = 0; i <= 24; ++i) {
     const float t = static_cast<float>(i) / 24;
