@@ -12,6 +12,8 @@ namespace {
 constexpr Color kGunMetal{0.22f, 0.24f, 0.25f, 1};
 constexpr Color kGunDark{0.12f, 0.12f, 0.13f, 1};
 constexpr Color kShield{0.3f, 0.33f, 0.32f, 1};
+// The mounting places stand above the boats' decks; a post under each mount carries it down into the casing.
+constexpr float kPostDepth = 3;
 
 // A deck gun: pedestal, the fork that trains and elevates ("vilka") with its barrel ("stvol"), and the sight
 // points the camera rig rides on.
@@ -28,7 +30,10 @@ constexpr std::array<GunShape, 4> kGuns{{{"hoch_37", &Office::hoch_37, 1.2f, 0.0
 
 void buildGun(Scene& scene, const GunShape& g, Office& office) {
   GameObject& gun = scene.createTemplate(g.name);
-  meshPart(gun, MeshBuilder().cylinderY(Vec3(0.0f), 0.3f, 0, 0.45f, 10, kGunDark).build());
+  meshPart(gun, MeshBuilder()
+                    .cylinderY(Vec3(0.0f), 0.3f, 0, 0.45f, 10, kGunDark)
+                    .cylinderY(Vec3(0.0f), 0.18f, -kPostDepth, 0, 8, kGunDark)
+                    .build());
   GameObject& fork = part(scene, gun, "vilka", Vec3(0, 0.6f, 0));
   MeshBuilder f;
   f.box(Vec3(-0.16f, 0, 0), Vec3(0.06f, 0.35f, 0.3f), kGunMetal).box(Vec3(0.16f, 0, 0), Vec3(0.06f, 0.35f, 0.3f), kGunMetal);
@@ -48,7 +53,7 @@ void buildGun(Scene& scene, const GunShape& g, Office& office) {
 // gunner's part, which stay hidden on the boat.
 void buildMachineGun(Scene& scene, Office& office) {
   GameObject& mg = scene.createTemplate("maxim");
-  meshPart(mg, MeshBuilder().cylinderY(Vec3(0.0f), 0.08f, 0, 0.9f, 8, kGunDark).build());
+  meshPart(mg, MeshBuilder().cylinderY(Vec3(0.0f), 0.08f, -kPostDepth, 0.9f, 8, kGunDark).build());
   GameObject& barrel = part(scene, mg, "stvol", Vec3(0, 1.0f, 0));
   meshPart(barrel, MeshBuilder()
                        .box(Vec3(0, 0, 0.1f), Vec3(0.22f, 0.22f, 0.7f), kGunMetal)

@@ -10,6 +10,7 @@
 #include "shell/black_image.h"
 #include "game/controllers.h"
 #include "shell/menu.h"
+#include "shell/timer.h"
 
 namespace ballast {
 
@@ -21,6 +22,7 @@ void registerGame(Registry& r) {
   Scenario::registerIn(r);
   TactikMap::registerIn(r);
   BlackImage::registerIn(r);
+  Timer::registerIn(r);
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);

@@ -18,6 +18,9 @@ printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > 
 
 tag="$lang-$size"
 cat > "$work/shots.txt" <<SHOTS
+# the main menu lies over the sea at start; this run steers at once
+run 0.1
+call Menu.closeMenu
 run 5
 screenshot $out/1-start-$tag.png
 run 75
