@@ -15,13 +15,15 @@ constexpr double kChangeMargin = 0.5;
 }  // namespace
 
 void BlackImage::update(float dt) {
-  auto* image = gameObject().get<Image>();
-  if (!image) return;
-  Color& c = image->color;
+  // the overlay's own picture, taken the first time it shows
+  if (!image_) image_ = gameObject().get<Image>();
+  if (!image_) return;
+  Color& c = image_->color;
   const float t = std::clamp(fadeSpeed * dt, 0.0f, 1.0f);
   c.r = c.g = c.b = 0;
   // Touches wait while the screen darkens and holds; once it clears they reach the new screen.
-  if (auto* w = gameObject().get<Widget>()) w->raycastTarget = !black;
+  if (!rect_) rect_ = gameObject().get<Widget>();
+  if (rect_) rect_->raycastTarget = !black;
   if (!black) {
     c.a += (1 - c.a) * t;
     if (c.a >= kDark && !premIn) {

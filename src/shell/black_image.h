@@ -7,6 +7,8 @@
 namespace ballast {
 
 class Registry;
+class Image;
+class Widget;
 
 // Screen changes run this long after their fade starts, while the screen is dark.
 inline constexpr float kScreenChangeDelay = 4;
@@ -40,6 +42,8 @@ class BlackImage : public ComponentOf<BlackImage> {
  private:
   // When the last fade was asked for, so a fade asked for while the screen was already dark still holds it.
   double requestedAt_ = 0;
+  Image* image_ = nullptr;
+  Widget* rect_ = nullptr;
 };
 
 }  // namespace ballast

@@ -35,20 +35,10 @@ expect Office.dockMode == true
 screenshot $out/6-back-in-port-$tag.png
 SHOTS
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
 # a first start: the store does not exist yet; the language is picked on the menu's drop-down
-"$bin" --store "$work/career.db" --size "$size" --script "$work/shots.txt" > "$work/game.log" 2>&1 &
-game=$!
-xdotool search --sync --name Ballast > /dev/null
+. "$(dirname "$0")/x_session.sh"
+play_under_x
 start=$(date +%s)
-
-# Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
-px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
-click() { xdotool mousemove $(px "$1" "$2") click 1; }
 at() { now=$(( $(date +%s) - start )); [ "$1" -le "$now" ] || sleep $(( $1 - now )); }
 console() {
   xdotool key grave
