@@ -69,22 +69,22 @@ void buildRoster(SceneParts& parts, WidgetFactory& ui) {
 
 void buildBoatInfo(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& info = ui.image(*parts.canvas, "panelInfo", kTopLeft, Vec2(30, -30), Vec2(640, 340), "panel");
+  GameObject& info = ui.image(*parts.canvas, "panelInfo", kTopLeft, Vec2(30, -30), Vec2(720, 340), "panel");
   office.panelInfo = &info;
   const char* names[] = {"speedTxt", "numTorpTxt", "year"};
   Ref<GameObject>* fields[] = {&office.speedTxt, &office.numTorpTxt, &office.year};
   for (int i = 0; i < 3; ++i) {
-    GameObject& t = ui.text(info, names[i], kTopLeft, Vec2(45, -40 - 52.0f * static_cast<float>(i)), Vec2(480, 48),
-                            "", 32, kPanelText);
+    GameObject& t = ui.text(info, names[i], kTopLeft, Vec2(45, -40 - 50.0f * static_cast<float>(i)), Vec2(560, 46),
+                            "", 29, kPanelText);
     leftAligned(t);
     *fields[i] = &t;
   }
-  GameObject& skill = ui.text(info, "txtSkill", kTopLeft, Vec2(45, -196), Vec2(480, 48), "", 32, kPanelText);
+  GameObject& skill = ui.text(info, "txtSkill", kTopLeft, Vec2(45, -190), Vec2(560, 46), "", 29, kPanelText);
   leftAligned(skill);
   office.txtSkill = &skill;
-  GameObject& go = ui.image(info, "textGo", kTopLeft, Vec2(45, -250), Vec2(550, 60), "", kInvisible);
+  GameObject& go = ui.image(info, "textGo", kTopLeft, Vec2(45, -244), Vec2(640, 76), "", kInvisible);
   office.textGo = &go;
-  GameObject& left = ui.text(go, "textLeft", kCentre, Vec2(0.0f), Vec2(550, 60), "", 26, Color{1, 0.85f, 0.4f, 1});
+  GameObject& left = ui.text(go, "textLeft", kCentre, Vec2(0.0f), Vec2(640, 76), "", 26, Color{1, 0.85f, 0.4f, 1});
   leftAligned(left);
   office.textLeft = &left;
   ui.button(info, "question", kTopRight, Vec2(-30, -30), Vec2(80, 80), "button_round", "Office", "question", "?");
@@ -135,7 +135,7 @@ void buildCrew(SceneParts& parts, WidgetFactory& ui) {
 
 void buildPort(SceneParts& parts, WidgetFactory& ui) {
   Office& office = *parts.office;
-  GameObject& port = ui.image(*parts.canvas, "panelPort", kTopLeft, Vec2(30, -380), Vec2(640, 210), "panel");
+  GameObject& port = ui.image(*parts.canvas, "panelPort", kTopLeft, Vec2(30, -380), Vec2(720, 210), "panel");
   office.panelPort = &port;
   office.portName = &ui.text(port, "portName", kCentre, Vec2(-90, 0), Vec2(420, 80), "", 46, kPanelText);
   office.buttonTask = &ui.button(port, "buttonTask", kCentre, Vec2(210, 0), Vec2(150, 150), office.taskSprite,
@@ -160,7 +160,7 @@ void buildPopups(SceneParts& parts, WidgetFactory& ui) {
   GameObject& guns = popup(canvas, ui, "panelGuns", Vec2(1300, 700), "closeGunSelect");
   office.panelGuns = &guns;
   office.picGun = &ui.image(guns, "picGun", kCentre, Vec2(-420, 80), Vec2(340, 340), office.im37);
-  office.nameGun = &ui.text(guns, "nameGun", kCentre, Vec2(110, 250), Vec2(800, 70), "", 36, kPanelText);
+  office.nameGun = &ui.text(guns, "nameGun", kCentre, Vec2(110, 240), Vec2(800, 100), "", 34, kPanelText);
   GameObject& descr = ui.text(guns, "descrGun", kCentre, Vec2(170, 40), Vec2(860, 320), "", 30, kPanelText);
   leftAligned(descr);
   office.descrGun = &descr;

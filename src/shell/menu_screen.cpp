@@ -1,5 +1,5 @@
-#include "dock/office.h"
-#include "game/controllers.h"
+#include <iterator>
+
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
@@ -71,7 +71,7 @@ void Menu::changeLng() {
   Dropdown* d = o ? o->get<Dropdown>() : nullptr;
   if (!d || d->value < 0 || d->value >= static_cast<int>(d->options.size())) return;
   const std::string& picked = d->options[static_cast<size_t>(d->value)];
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kLanguageNames)); ++i) {
     if (picked != kLanguageNames[i]) continue;
     lng = i;
     scene().prefs().setInt("lng", lng);
