@@ -17,8 +17,10 @@ constexpr Color kBrick{0.55f, 0.32f, 0.24f, 1};
 constexpr Color kIron{0.16f, 0.17f, 0.18f, 1};
 constexpr Color kSnow{0.9f, 0.92f, 0.95f, 1};
 constexpr Color kIce{0.78f, 0.86f, 0.9f, 1};
+constexpr Color kLighthouse{0.92f, 0.9f, 0.85f, 1};
+constexpr Color kLamp{1, 0.92f, 0.6f, 1};
 
-// A quay beside the boat with sheds, a crane and bollards; northern docks are snowbound with ice in the water.
+// A quay beside the boat with sheds, a crane, bollards and a lighthouse; northern docks are snowbound with ice in the water.
 void buildDockModel(Scene& scene, const char* name, bool northern, Ref<GameObject>& field) {
   GameObject& dock = scene.createTemplate(name);
   dock.setTag("Finish");
@@ -43,6 +45,11 @@ void buildDockModel(Scene& scene, const char* name, bool northern, Ref<GameObjec
   m.box(Vec3(2.4f, kDockWaterY + 2.2f, 1.5f), Vec3(0.25f, 3.2f, 0.25f), kIron);
   m.box(Vec3(1.6f, kDockWaterY + 3.7f, 1.5f), Vec3(2.2f, 0.18f, 0.18f), kIron);
   m.box(Vec3(0.7f, kDockWaterY + 3.1f, 1.5f), Vec3(0.03f, 1.1f, 0.03f), kIron);
+  // a lighthouse at the pier's end
+  m.cylinderY(Vec3(-5.5f, kDockWaterY + 0.6f, 10), 0.45f, 0, 3.2f, 12, kLighthouse);
+  m.cylinderY(Vec3(-5.5f, kDockWaterY + 1.6f, 10), 0.47f, 0, 0.4f, 12, kRoofRed);
+  m.cylinderY(Vec3(-5.5f, kDockWaterY + 3.8f, 10), 0.3f, 0, 0.4f, 8, kLamp);
+  m.cylinderY(Vec3(-5.5f, kDockWaterY + 4.2f, 10), 0.36f, 0, 0.12f, 8, kIron);
   if (northern) {
     for (int i = 0; i < 5; ++i)
       m.box(Vec3(-1.5f - 1.1f * static_cast<float>(i % 3), kDockWaterY + 0.02f, -6 + 3.5f * static_cast<float>(i)),
