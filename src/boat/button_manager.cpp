@@ -9,7 +9,7 @@ namespace ballast {
 // Views and guns build on these; until they land the calls change nothing.
 BALLAST_PENDING_OPERATIONS(ButtonManager,
                            periscopeButton, sledWiew, pulemet, firePeregrev, explosiveShell, aroundButton, rubkaWiew,
-                           mashGunButton, parentGun)
+                           mashGunButton, parentGun, offButtonGun)
 
 void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_FIELDS);

@@ -449,6 +449,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void rubkaWiew();
   void mashGunButton();
   void parentGun();
+  // Hides the gun views' buttons.
+  void offButtonGun();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);

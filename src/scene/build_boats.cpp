@@ -10,6 +10,7 @@
 #include "platform/particle_system.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "scene/model_parts.h"
 #include "scene/scene_parts.h"
 
 namespace ballast {
@@ -68,14 +69,6 @@ BoatClass& addBoatClass(GameObject& o, int classNumber) {
     default: return o.add<MoveAG>();
   }
 }
-
-GameObject& part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
-  GameObject& o = scene.create(name, &parent);
-  o.transform().setLocalPosition(at);
-  return o;
-}
-
-void meshPart(GameObject& o, std::shared_ptr<Mesh> mesh) { o.add<MeshRenderer>().mesh = std::move(mesh); }
 
 GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   GameObject& boat = scene.createTemplate(h.templateName);

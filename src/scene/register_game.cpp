@@ -31,13 +31,13 @@ void registerGame(Registry& r) {
   Scenario::registerIn(r);
   TactikMap::registerIn(r);
   BlackImage::registerIn(r);
+  Timer::registerIn(r);
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
   airGotha2::registerIn(r);
   AirBomb::registerIn(r);
   TorpedaMove::registerIn(r);
-  Timer::registerIn(r);
   MoveSuhogruz::registerIn(r);
   MoveLainer::registerIn(r);
   TralMove::registerIn(r);

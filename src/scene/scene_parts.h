@@ -37,8 +37,18 @@ void buildCanvas(Scene& scene, SceneParts& parts);
 void buildDepthPanel(SceneParts& parts, WidgetFactory& ui);
 // The tally panel: the date, the event log and the patrol's and the career's tallies.
 void buildLogPanel(SceneParts& parts, WidgetFactory& ui);
-// The main menu's career controls.
+// The main menu: background, buttons, language, version line, new-game, sea and exit questions.
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
+// The tutorial's pages.
+void buildTutorial(SceneParts& parts, WidgetFactory& ui);
+// The dock's panels and pop-ups: roster, boat information, armament, crew, port.
+void buildDock(SceneParts& parts, WidgetFactory& ui);
+// The full-screen fade, above every other widget.
+void buildFadeOverlay(SceneParts& parts, WidgetFactory& ui);
+// The dock models of the two seas.
+void buildDockModels(Scene& scene, SceneParts& parts);
+// The deck guns and the machine gun fitted to boats.
+void buildGunTemplates(Scene& scene, SceneParts& parts);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The tactical map: its top-view camera, route and bearing lines, boat marker template and controls.
@@ -49,8 +59,6 @@ void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
 // The global map: background, chart with its markers and route layer, and the map's controls.
 void buildMapScreen(SceneParts& parts, WidgetFactory& ui);
-// The fade overlay, over every other widget.
-void buildFade(SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 // The task letter's panel, the task button at sea and the task area's mark.

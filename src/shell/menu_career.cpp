@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdio>
 
 #include "boat/button_manager.h"
 #include "maps/map.h"
@@ -49,6 +50,12 @@ std::array<Saved<float>, 5> effectKeys() {
            {"effectStMashSodergatelS", &Menu::effectStMashSodergatel}}};
 }
 
+// A stored value the career cannot use is replaced, with one line saying so.
+int repaired(const char* key, int stored, int replacement) {
+  std::fprintf(stderr, "career: stored %s %d cannot be used; %d instead\n", key, stored, replacement);
+  return replacement;
+}
+
 std::array<Saved<int>, 5> tallyKeys() {
   return {{{"tonnAllS", &Menu::tonnAll},
            {"airAllS", &Menu::airAll},
@@ -82,6 +89,7 @@ void Menu::setPortsAndDamage() {
 
 void Menu::start() {
   PrefStore& prefs = scene().prefs();
+  hideOverlays();
   setPortsAndDamage();
   if (!prefs.hasKey("weapon5S")) {
     weapon5 = "1100";
@@ -98,7 +106,7 @@ void Menu::start() {
       if (auto* tg = t->get<Toggle>()) tg->isOn = false;
     newSet();
   }
-  changeText();
+  showMenuScreen();
 }
 
 void Menu::loadCareer(PrefStore& prefs) {
@@ -116,6 +124,7 @@ void Menu::loadCareer(PrefStore& prefs) {
   }
   blueContinue();
   lng = prefs.getInt("lng");
+  if (lng < 0 || lng > 4) lng = repaired("lng", lng, 0);
   addSaveWeapon();
   addSaveSkill();
   addEffective();
@@ -178,7 +187,10 @@ void Menu::addEffective() {
 }
 
 void Menu::demageGame() {
-  for (auto& t : tallyKeys()) *t.field = scene().prefs().getInt(t.key);
+  for (auto& t : tallyKeys()) {
+    *t.field = scene().prefs().getInt(t.key);
+    if (*t.field < 0) *t.field = repaired(t.key, *t.field, 0);
+  }
 }
 
 void Menu::addSkill() {
