@@ -11,7 +11,7 @@
 #include "platform/sdl_gl/gl_window.h"
 #include "platform/sdl_gl/input/input_translator.h"
 #include "platform/sdl_gl/input/key_codes.h"
-#include "platform/sdl_gl/quiet_stderr.h"
+#include "platform/quiet_stderr.h"
 #include "platform/sdl_gl/render/renderer.h"
 #include "platform/sdl_gl/render/screenshot.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl_gl/quiet_stderr.h"
+#include "platform/quiet_stderr.h"
 
 namespace ballast {
 

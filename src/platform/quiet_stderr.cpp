@@ -1,4 +1,4 @@
-#include "platform/sdl_gl/quiet_stderr.h"
+#include "platform/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <unistd.h>
