@@ -2,10 +2,10 @@
 # The long robustness runs, about half an hour in all: the kill test, both fuzz targets under libFuzzer
 # (clang, AddressSanitizer + UBSan) and the monkey soak. Each prints its figures; the first that
 # fails stops the script. Logs, corpora and crash inputs go to build/robustness/ (never committed).
-# Sizes can be set: KILLS=300 FUZZ_SECONDS=420 SOAK_HOURS=10 SOAK_MINUTES=8 scripts/robustness.sh
+# Sizes can be set: KILLS=600 FUZZ_SECONDS=420 SOAK_HOURS=10 SOAK_MINUTES=8 scripts/robustness.sh
 set -eu
 cd "$(dirname "$0")/.."
-KILLS=${KILLS:-300}
+KILLS=${KILLS:-600}
 FUZZ_SECONDS=${FUZZ_SECONDS:-420}
 SOAK_HOURS=${SOAK_HOURS:-10}
 SOAK_MINUTES=${SOAK_MINUTES:-8}

@@ -212,7 +212,9 @@ bool PrefStore::copyRows(sqlite3* saved) {
   const Statement rows = prepareOnce(saved, kSelectAll, rc);
   if (rc != SQLITE_OK) return false;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    for (int column = 0; column < 3; ++column) sqlite3_bind_value(upsert_, column + 1, sqlite3_column_value(rows.get(), column));
+    // Key, type and value, as they stand in the file.
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
+      sqlite3_bind_value(upsert_, column + 1, sqlite3_column_value(rows.get(), column));
     const bool stored = sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
     if (!stored) return false;

@@ -49,18 +49,25 @@ TEST(Program, BadScriptsExitNonZeroAndNameTheLine) {
       {"unknown_class.txt", "ERROR line 3: unknown class NoSuchController"},
       {"missing_path.txt", "ERROR line 3: no object at scrObj/no/such/object"},
       {"failed_expect.txt", "FAIL line 2: expect missing scrObj (actual: exists)"},
-      {"bad_numbers.txt", "ERROR line 2: run takes seconds from 0 to 86400, not nan"},
-      {"bad_numbers.txt", "ERROR line 3: run takes seconds from 0 to 86400, not inf"},
-      {"bad_numbers.txt", "ERROR line 4: run takes seconds from 0 to 86400, not 1e30"},
-      {"bad_numbers.txt", "ERROR line 5: Menu.baseEffect takes a number, not nan"},
-      {"bad_numbers.txt", "ERROR line 6: the store keeps integers, floats and \"strings\", not -inf"},
-      {"bad_numbers.txt", "ERROR line 7: spawn takes a position and a yaw, not nan"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = ballast(badScript(c.script));
     EXPECT_EQ(r.exitCode, 1) << c.script << "\n" << r.output;
     EXPECT_NE(r.output.find(c.report), std::string::npos) << c.script << "\n" << r.output;
   }
+}
+
+TEST(Program, NumbersNoQuantityCanTakeAreRefusedLineByLine) {
+  const ProgramRun r = ballast(badScript("bad_numbers.txt"));
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  for (const char* report : {"ERROR line 2: run takes seconds from 0 to 86400, not nan",
+                             "ERROR line 3: run takes seconds from 0 to 86400, not inf",
+                             "ERROR line 4: run takes seconds from 0 to 86400, not 1e30",
+                             "ERROR line 5: Menu.baseEffect takes a number, not nan",
+                             "ERROR line 6: the store keeps integers, floats and \"strings\", not -inf",
+                             "ERROR line 7: spawn takes a position and a yaw, not nan",
+                             "ERROR line 8: Menu.portNov takes (x,y,z), not (nan,0,0)"})
+    EXPECT_NE(r.output.find(report), std::string::npos) << report << "\n" << r.output;
 }
 
 TEST(Program, RefusesWhatItCannotRunInOneLine) {

@@ -1,6 +1,6 @@
 // Fuzz target: the scenario runner's words and commands, each input a script played against the real
-// game headless, on a store in memory. Building the scene costs a third of a second, so inputs share
-// one for a while before it is built afresh.
+// game headless, on a store in memory. Building the scene is slow (seconds under the fuzzer's
+// instrumentation), so inputs share one for a while before it is built afresh.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ constexpr float kPlayPerInput = 1;
 // Coarse frames, so the play above costs few of them.
 constexpr float kFrameStep = 1.0f / 20;
 // Inputs played on one scene before it is built afresh.
-constexpr int kInputsPerScene = 64;
+constexpr int kInputsPerScene = 1000;
 
 struct Game {
   HeadlessBackend backend{kFrameStep};
@@ -38,12 +38,13 @@ struct Game {
   }
 };
 
-// What a line costs to play, in game seconds: a run its seconds, a restart (a new scene) the whole budget.
+// What a line costs to play, in game seconds: a run its seconds; a restart more than any input may
+// spend, as building the scene takes seconds under the fuzzer's instrumentation (the target restarts itself).
 float cost(std::string_view line) {
   std::vector<std::string_view> words;
   std::string error;
   if (!splitWords(line, words, error) || words.empty()) return 0;
-  if (words[0] == "restart") return kPlayPerInput;
+  if (words[0] == "restart") return kPlayPerInput * 2;
   if (words[0] != "run" || words.size() < 2) return 0;
   return parseFloat(words[1]).value_or(0);
 }

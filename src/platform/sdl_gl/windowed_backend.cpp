@@ -53,7 +53,15 @@ std::string displayNamed() {
 // Starts SDL's video on a display that shows the window; false with the display named in error.
 bool startVideo(std::string& error) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (asked == nullptr || *asked == '\0') SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str());
+  if (asked == nullptr || *asked == '\0') {
+    // An empty list would let SDL fall back on every driver, the invisible ones too.
+    const std::string drivers = visibleDrivers();
+    if (drivers.empty()) {
+      error = "this build of SDL has no video driver that shows a window";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   bool started = false;
   {
     const QuietStderr quiet;
