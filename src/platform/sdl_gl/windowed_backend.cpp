@@ -6,12 +6,12 @@
 
 #include <SDL.h>
 
+#include "platform/quiet_stderr.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/audio/audio_mixer.h"
 #include "platform/sdl_gl/gl_window.h"
 #include "platform/sdl_gl/input/input_translator.h"
 #include "platform/sdl_gl/input/key_codes.h"
-#include "platform/quiet_stderr.h"
 #include "platform/sdl_gl/render/renderer.h"
 #include "platform/sdl_gl/render/screenshot.h"
 
