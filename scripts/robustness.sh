@@ -2,12 +2,12 @@
 # The long robustness runs, about half an hour in all: the kill test, both fuzz targets under libFuzzer
 # (clang, AddressSanitizer + UBSan) and the monkey soak. Each prints its figures; the first that
 # fails stops the script. Logs, corpora and crash inputs go to build/robustness/ (never committed).
-# Sizes can be set: KILLS=600 FUZZ_SECONDS=420 SOAK_HOURS=10 SOAK_MINUTES=8 scripts/robustness.sh
+# Sizes can be set: KILLS=600 FUZZ_SECONDS=420 SOAK_HOURS=100 SOAK_MINUTES=8 scripts/robustness.sh
 set -eu
 cd "$(dirname "$0")/.."
 KILLS=${KILLS:-600}
 FUZZ_SECONDS=${FUZZ_SECONDS:-420}
-SOAK_HOURS=${SOAK_HOURS:-10}
+SOAK_HOURS=${SOAK_HOURS:-100}
 SOAK_MINUTES=${SOAK_MINUTES:-8}
 JOBS=${JOBS:-6}
 scripts/setup.sh --fuzz
@@ -48,4 +48,6 @@ fuzz fuzz_script -max_len=2048 tests/scenarios
 fuzz fuzz_store tools/robustness/seeds
 
 echo "== monkey soak: $SOAK_HOURS game hours (at most $SOAK_MINUTES minutes)"
-build/asan/tools/robustness/monkey_soak --game-hours "$SOAK_HOURS" --wall-minutes "$SOAK_MINUTES"
+# A small quarantine of freed memory: AddressSanitizer's default 256 MB would read as a leak.
+ASAN_OPTIONS=quarantine_size_mb=16 \
+  build/asan/tools/robustness/monkey_soak --game-hours "$SOAK_HOURS" --wall-minutes "$SOAK_MINUTES"

@@ -1,7 +1,7 @@
 // Monkey soak: taps random controls on whatever screen shows, touches and drags at random, for hours of
 // game time headless, and checks every stretch of play that the game holds together: the object count
 // stays bounded, no transform holds a NaN, the boat's and the career's fields stay within their ranges.
-// usage: monkey_soak [--game-hours H] [--wall-minutes M] [--seed N]
+// usage: monkey_soak [--game-hours H] [--wall-minutes M] [--seed N]; MONKEY_TRACE=1 prints every act.
 // Prints its figures; exits 1 at the first broken invariant, naming it and the game time.
 #include <sys/resource.h>
 
@@ -201,10 +201,13 @@ int main(int argc, char** argv) {
   };
   double gameSeconds = 0, nextCheck = 0, objectsPeak = 0;
   int checks = 0;
+  // Memory after the first game hour against the peak at the end: a leak shows as the difference.
+  long firstHourKilobytes = 0;
   while (gameSeconds < o.gameHours * 3600 && wallMinutes() < o.wallMinutes) {
     const double before = session.scene().time().time;
     if (!monkey.act()) break;
     gameSeconds += session.scene().time().time - before;
+    if (firstHourKilobytes == 0 && gameSeconds >= 3600) firstHourKilobytes = peakKilobytes();
     if (gameSeconds < nextCheck) continue;
     nextCheck = gameSeconds + kCheckEvery;
     ++checks;
@@ -217,8 +220,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("monkey_soak: %.3f game hours, %lld frames, %lld physics steps, %ld acts, %d checks held, at most %.0f "
-              "objects, peak memory %ld MB, %.1f wall minutes\n",
+              "objects, peak memory %ld MB (%ld MB after the first game hour), %.1f wall minutes\n",
               gameSeconds / 3600, session.scene().time().frameCount, session.scene().time().stepCount, monkey.acts(),
-              checks, objectsPeak, peakKilobytes() / 1024, wallMinutes());
+              checks, objectsPeak, peakKilobytes() / 1024, firstHourKilobytes / 1024, wallMinutes());
   return 0;
 }
