@@ -12,18 +12,28 @@
 
 namespace {
 
-// A folder of this process's own; emptied after every input (moved-aside files, logs).
-const std::string& folder() {
-  static const std::string dir = [] {
+// A folder of this process's own, emptied after every input (moved-aside files, logs), gone at exit.
+struct Folder {
+  std::string path;
+  Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ballast-fuzz-store-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-  }();
-  return dir;
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+const std::string& folder() {
+  static const Folder dir;
+  return dir.path;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (folder().empty()) return 0;
   const std::string path = folder() + "/career.db";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   {
@@ -40,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.setString("weapon1S", "1110");
   }
   std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder(), ignored)) std::filesystem::remove(entry, ignored);
+  for (const auto& entry : std::filesystem::directory_iterator(folder(), ignored))
+    std::filesystem::remove(entry, ignored);
   return 0;
 }
