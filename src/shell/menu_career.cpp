@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -90,6 +91,8 @@ void Menu::setPortsAndDamage() {
 void Menu::start() {
   PrefStore& prefs = scene().prefs();
   hideOverlays();
+  // A new career is kept whole or not at all: a kill halfway must not leave a career without its crew.
+  const PrefStore::Batch batch(prefs);
   setPortsAndDamage();
   if (!prefs.hasKey("weapon5S")) {
     weapon5 = "1100";
@@ -137,8 +140,13 @@ void Menu::loadCareer(PrefStore& prefs) {
     prefs.setInt("Date", 1);
   }
   if (appPoint < numBoat) numBoat = appPoint == 0 ? 1 : appPoint;
-  // A career whose class key was lost would never get a boat; it sails the first class instead.
-  if (numBoat < 1) numBoat = 1;
+  // A class outside the five (a lost key, a damaged store) would never get a boat; the nearest one sails.
+  const int classes = static_cast<int>(kNewWeapons.size());
+  if (numBoat < 1 || numBoat > classes) {
+    const int sailed = std::clamp(numBoat, 1, classes);
+    std::fprintf(stderr, "Saved boat class %d is not one of 1 to %d; class %d sails.\n", numBoat, classes, sailed);
+    numBoat = sailed;
+  }
   const bool right = prefs.getInt("flag") != 0;
   if (GameObject* t = toggleSb.get())
     if (auto* tg = t->get<Toggle>()) tg->isOn = right;
