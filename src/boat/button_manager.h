@@ -9,8 +9,10 @@
 
 namespace ballast {
 
+class AudioSource;
 class Registry;
 class Image;
+class ParticleSystem;
 class Rigidbody;
 class Transform;
 class Widget;
@@ -213,6 +215,92 @@ struct Text5;
   X(own, float, sizeXMotor, 0)            \
   X(own, float, sizeYMotor, 0)
 
+// The view modes: periscope, conning tower and binoculars, the gun sights' magnification, the wake and the
+// identification of a tapped ship.
+#define BUTTON_MANAGER_VIEW_FIELDS(X)                 \
+  X(own, Ref<GameObject>, panelPer)                   \
+  X(own, Ref<GameObject>, buttonKrat)                 \
+  X(own, Ref<GameObject>, kratText)                   \
+  X(own, Ref<AudioSource>, krat)                      \
+  X(own, std::string, kratSound, "click")             \
+  X(own, bool, statKrat, false)                       \
+  X(own, float, speedPerMax, 50)                      \
+  X(own, float, speedPerMin, 5)                       \
+  X(own, float, realPerSpeed, 50)                     \
+  /* the periscope's bearing dial */                  \
+  X(own, Ref<GameObject>, obzorRt)                    \
+  X(own, Ref<GameObject>, butBinokle)                 \
+  X(own, Ref<GameObject>, panelBin)                   \
+  X(own, Ref<GameObject>, buttonBinGun)               \
+  X(own, Ref<GameObject>, panelBinGun)                \
+  X(own, bool, statBinGun, false)                     \
+  X(own, Ref<GameObject>, mashPanel)                  \
+  X(own, bool, premPul, false)                        \
+  /* The wake's particles and whether it shows. */    \
+  X(own, Ref<ParticleSystem>, prSled)                 \
+  X(own, bool, premSled, false)                       \
+  /* Identification: the ray's reach and texts. */    \
+  X(own, float, distPer, 700)                         \
+  X(own, Ref<GameObject>, nameSheep)                  \
+  X(own, Ref<GameObject>, distSheep)                  \
+  X(own, Ref<GameObject>, speedSh)                    \
+  X(own, Ref<GameObject>, cource)                     \
+  X(own, int, sp, 0)
+
+// The launcher panels shown with the periscope (one tube, two tubes, four collars) and the torpedo count.
+#define BUTTON_MANAGER_TORPEDO_PANEL_FIELDS(X)  \
+  X(own, Ref<GameObject>, TA1)                  \
+  X(own, Ref<GameObject>, TA2)                  \
+  X(own, Ref<GameObject>, TA4)                  \
+  X(own, Ref<GameObject>, textNumT)             \
+  X(own, Ref<GameObject>, textTorp)
+
+// The deck gun (shells, reload bars, firing) and the machine gun (rate, heat and cooling).
+#define BUTTON_MANAGER_GUN_FIELDS(X)                    \
+  X(own, Ref<GameObject>, shell)                        \
+  X(own, Ref<GameObject>, fireGun)                      \
+  X(own, float, dispersion, 0.5f)                       \
+  X(own, float, dispersionX, 0)                         \
+  X(own, float, dispersionY, 0)                         \
+  X(own, float, dispersionZ, 0)                         \
+  X(own, bool, fugasMode, true)                         \
+  X(own, bool, premFire, false)                         \
+  X(own, float, maxLong, 110)                           \
+  X(own, float, speedShell, 30)                         \
+  /* Shell buttons and their reload bars. */            \
+  X(own, Ref<Image>, shellExpl)                         \
+  X(own, Ref<Image>, shellBron)                         \
+  X(own, Ref<Image>, greenExpl)                         \
+  X(own, Ref<Image>, greenBron)                         \
+  X(own, Ref<Widget>, greenExplTr)                      \
+  X(own, Ref<Widget>, greenBronTr)                      \
+  /* The buttons that open the two gun views. */        \
+  X(own, Ref<GameObject>, buttonGun)                    \
+  X(own, Ref<GameObject>, buttonMashGun)                \
+  /* Machine gun: bullets, sound, rate, scatter. */     \
+  X(own, Ref<GameObject>, prefMash)                     \
+  X(own, Ref<AudioSource>, soundMash)                   \
+  X(own, std::string, mashSound, "mashGun")             \
+  X(own, double, timeStartMash, 0)                      \
+  X(own, float, deltaMash, 0.2f)                        \
+  X(own, float, dispersionPul, 0.5f)                    \
+  X(own, float, disp_x, 0)                              \
+  X(own, float, disp_y, 0)                              \
+  X(own, float, disp_z, 0)                              \
+  X(own, Vec3, oldPosStvol, 0.0f)                       \
+  /* Heat: capacity left, its loss and gain, bar. */    \
+  X(own, float, fire, 100)                              \
+  X(own, float, curFire, 100)                           \
+  X(own, float, speedHeat, 0.1f)                        \
+  X(own, float, speedCool, 10)                          \
+  X(own, Ref<Image>, fireGreen)                         \
+  X(own, Ref<Widget>, FiresizeEffect)                   \
+  X(own, Ref<GameObject>, fonFire)                      \
+  X(own, float, sizeXFire, 0)                           \
+  X(own, float, sizeYFire, 0)                           \
+  X(own, float, fireM, 100)                             \
+  X(own, float, sizeF, 0)
+
 // The own boat: its shared state, helm, propulsion, trim, instruments and the controls that drive them.
 class ButtonManager : public ComponentOf<ButtonManager> {
  public:
@@ -222,6 +310,9 @@ class ButtonManager : public ComponentOf<ButtonManager> {
 
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DAMAGE_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_VIEW_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_TORPEDO_PANEL_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_GUN_FIELDS)
 
   // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
@@ -274,12 +365,35 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void mel();
   void akomZero();
 
-  // Operations of the boat's other systems, completed with them.
+  // View modes: all around, the conning tower (surfaced only) and its binoculars, the periscope.
+  void aroundButton();
+  void rubkaWiew();
+  void buttonBinOn();
   void periscopeButton();
+  // A drag on the periscope panel turns the periscope, slower at the higher magnification.
+  void periscopeRot();
+  // The periscope's x2/x4 and the gun sight's magnification.
+  void buttonKratPress();
+  void buttonBinGunPress();
+  // Names the ship under the tap with its distance, speed and course.
+  void raySheep();
+  // Shows the wake on the surface and lets it die away under water.
   void sledWiew();
+  // The deck-gun and machine-gun views (surfaced only), and their buttons by the weapons fitted.
+  void parentGun();
+  void mashGunButton();
+  void offButtonGun();
+  // Shell choice (either unloads the gun) and the shot.
+  void explosiveShell();
+  void piercingShell();
+  void BUttonFireGun();
+  // The machine gun's trigger held and let go, one step of its fire, and its heat bar.
+  void onPulemet();
+  void offPulemet();
   void pulemet();
   void firePeregrev();
-  void explosiveShell();
+
+  // Operations of the boat's other systems, completed with them.
   void create1();
   void create2();
   void create3();
@@ -299,11 +413,6 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void cleanerText();
   void noTonnag();
   void eventAdd();
-  void aroundButton();
-  // The conning-tower view (surfaced only), the machine-gun view and the deck-gun view.
-  void rubkaWiew();
-  void mashGunButton();
-  void parentGun();
   void buttonDestroy();
 
   // Names the fields and operations of this class.
@@ -321,6 +430,13 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void loseBoat();
   void repair();
   void takeBarSizes();
+  void startViews();
+  void leaveViews(bool aroundView);
+  void showTorpedoPanel();
+  void clearIdentification();
+  void gunStep(float h);
+  void reloadGun(float h);
+  void coolMashGun(float h);
   Vec3 previousPos_{0.0f};
 };
 

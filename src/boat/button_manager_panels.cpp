@@ -42,6 +42,7 @@ void ButtonManager::start() {
   }
   OnButtonMove();
   takeBarSizes();
+  startViews();
   ElectricLvl = 100;
   highWater = waterHigh;
   message.clear();

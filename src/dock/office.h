@@ -40,12 +40,21 @@ class Registry;
   X(own, Ref<GameObject>, sun)                                             \
   X(own, Ref<GameObject>, buttonPort)
 
+// The gun templates the dock fits to the boat: four deck guns by calibre and the machine gun.
+#define OFFICE_GUN_TEMPLATE_FIELDS(X)  \
+  X(own, Ref<GameObject>, hoch_37)     \
+  X(own, Ref<GameObject>, hoch_47)     \
+  X(own, Ref<GameObject>, hoch_57)     \
+  X(own, Ref<GameObject>, cane_75)     \
+  X(own, Ref<GameObject>, maxim)
+
 // The dock: ports and weather, the boat roster, armament and crew.
 class Office : public ComponentOf<Office> {
  public:
   std::string_view className() const override { return "Office"; }
 
   BALLAST_DECLARE_FIELDS(OFFICE_FIELDS)
+  BALLAST_DECLARE_FIELDS(OFFICE_GUN_TEMPLATE_FIELDS)
 
   // Removes the old boat and creates a fresh one of the class in use at the port (or its quay).
   void createSub();
@@ -61,6 +70,7 @@ class Office : public ComponentOf<Office> {
   // Roster, armament and crew operations, completed with the dock.
   void setRamka();
   void setRamkaGun();
+  // Fits the guns of the class's weapon code to the new boat.
   void buttonSetGun();
   void skillCur();
   void setScroll();

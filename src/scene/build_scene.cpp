@@ -35,10 +35,14 @@ bool buildScene(Scene& scene, std::string& error) {
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
   buildTacticMap(scene, parts, ui);
+  buildViewPanels(scene, parts, ui);
+  buildGunPanels(scene, parts, ui);
   buildMenuScreen(parts, ui);
   buildTaskLetter(parts, ui);
   buildBoatTemplates(scene, parts);
   buildAircraftTemplates(scene, parts);
+  buildShellTemplates(scene, parts);
+  buildGunTemplates(scene, parts);
   // after every template family, so each encounter finds its template by name
   wireEncounterTemplates(scene, parts);
   scene.endLoad();

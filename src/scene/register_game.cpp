@@ -1,6 +1,8 @@
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
+#include "boat/mash_gun_my.h"
 #include "dock/office.h"
+#include "enemy/bullet_gun.h"
 #include "enemy/level_flight.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -26,6 +28,8 @@ void registerGame(Registry& r) {
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
   LevelFlight::registerIn(r);
+  BulletGun::registerIn(r);
+  MashGunMy::registerIn(r);
 }
 
 }  // namespace ballast

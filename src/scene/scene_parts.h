@@ -45,6 +45,15 @@ void buildBoatTemplates(Scene& scene, SceneParts& parts);
 void buildTaskLetter(SceneParts& parts, WidgetFactory& ui);
 // The two enemy aircraft templates.
 void buildAircraftTemplates(Scene& scene, SceneParts& parts);
+// The view modes' panels and buttons: periscope with its dial and zoom, tower and binoculars, the identification
+// read-out, the launcher panels the periscope shows.
+void buildViewPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun and machine-gun panels, the gun sight and the aiming surface.
+void buildGunPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun shell, its muzzle flash, the machine-gun bullet and their splashes and hits.
+void buildShellTemplates(Scene& scene, SceneParts& parts);
+// The deck guns of the four calibres and the machine gun that the dock fits to the boat.
+void buildGunTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 

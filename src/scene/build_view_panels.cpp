@@ -1,0 +1,139 @@
+#include <array>
+
+#include "boat/button_manager.h"
+#include "maps/tactik_map.h"
+#include "platform/audio_source.h"
+#include "platform/scene.h"
+#include "platform/ui/widgets.h"
+#include "scene/scene_parts.h"
+#include "scene/view_layout.h"
+#include "scene/widget_factory.h"
+
+namespace ballast {
+
+namespace {
+const Vec2 kCentre(0.5f), kTop(0.5f, 1), kTopLeft(0, 1), kBottomLeft(0, 0);
+constexpr Color kClear{1, 1, 1, 0};
+constexpr Color kBlack{0, 0, 0, 1};
+// The round eyepiece and sight fill the screen's height; black bars close the sides.
+constexpr float kEyepiece = 1080, kSideBar = 1200;
+// The bearing dial of the periscope: below the message line, at the top centre.
+const Vec2 kDialAt(0, -230), kDialSize(190, 190);
+// Identification read-out: four texts across the top, under the message line.
+constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
+const Vec2 kReadoutSize(320, 100);
+// Placeholder launcher panels, the count of torpedoes beside them, top left.
+const Vec2 kLauncherAt(170, -175), kCountAt(30, -175), kCountSize(130, 120);
+
+// A full-screen surface that takes the touches of a view; what it carries lets them through.
+GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name) {
+  GameObject& s = ui.image(canvas, name, kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
+  auto* w = s.get<Widget>();
+  w->anchorMin = Vec2(0.0f);
+  w->anchorMax = Vec2(1.0f);
+  w->pivot = Vec2(0.5f);
+  return s;
+}
+
+void passThrough(GameObject& o) { o.get<Widget>()->raycastTarget = false; }
+
+// A round glass of the given picture, centred, with black bars at both sides.
+void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite) {
+  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(kEyepiece), sprite));
+  for (float side : {-1.0f, 1.0f})
+    passThrough(ui.image(panel, side < 0 ? "barLeft" : "barRight", kCentre,
+                         Vec2(side * (kEyepiece + kSideBar) * 0.5f, 0), Vec2(kSideBar, kEyepiece + 200), "", kBlack));
+}
+
+void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  GameObject& panel = viewSurface(ui, *parts.canvas, "panelPer");
+  ui.onPointer(panel, *parts.controllers, "ButtonManager", "raySheep", "periscopeRot");
+  eyepiece(ui, panel, "periscope_mask");
+  GameObject& dial = ui.image(panel, "obzorRt", kTop, kDialAt, kDialSize, "compass_ring");
+  passThrough(dial);
+  passThrough(ui.image(panel, "obzorIndex", kTop, kDialAt + Vec2(0, kDialSize.y * 0.5f), Vec2(24, 24),
+                       "compass_marker"));
+  helm.panelPer = &panel;
+  helm.obzorRt = &dial;
+  GameObject& zoom = viewButton(ui, *parts.canvas, "buttonKrat", kZoomSlot, "button_round", "buttonKratPress");
+  GameObject& label = ui.text(zoom, "kratText", kCentre, Vec2(0.0f), Vec2(kViewButton), "x2", kViewButton.y * 0.4f,
+                              Color{0.13f, 0.1f, 0.07f, 1});
+  auto& click = zoom.add<AudioSource>();
+  click.clip = helm.kratSound;
+  helm.buttonKrat = &zoom;
+  helm.kratText = &label;
+  helm.krat = &click;
+}
+
+void buildTower(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  GameObject& panel = viewSurface(ui, *parts.canvas, "panelBin");
+  passThrough(panel);
+  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(2 * kEyepiece, kEyepiece), "binocular_mask"));
+  helm.panelBin = &panel;
+  helm.butBinokle = &viewButton(ui, *parts.canvas, "butBinokle", kBinocularSlot, "icon_binoculars", "buttonBinOn");
+}
+
+void buildReadout(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  const std::array<std::pair<const char*, Ref<GameObject> ButtonManager::*>, 4> texts{{
+      {"nameSheep", &ButtonManager::nameSheep},
+      {"distSheep", &ButtonManager::distSheep},
+      {"speedSh", &ButtonManager::speedSh},
+      {"cource", &ButtonManager::cource},
+  }};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * kReadoutStep;
+    helm.*texts[i].second = &ui.text(*parts.canvas, texts[i].first, kTop, Vec2(x, kReadoutY), kReadoutSize, "",
+                                     kReadoutFont, Color{1, 1, 0.8f, 1});
+  }
+}
+
+// Stand-ins for the launcher panels, so the periscope has a panel per class to show.
+void buildLauncherPanels(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  const std::array<std::pair<const char*, Ref<GameObject> ButtonManager::*>, 3> panels{{
+      {"TA1", &ButtonManager::TA1}, {"TA2", &ButtonManager::TA2}, {"TA4", &ButtonManager::TA4}}};
+  for (size_t i = 0; i < panels.size(); ++i) {
+    const float width = 140.0f * static_cast<float>(i == 2 ? 4 : i + 1);
+    helm.*panels[i].second = &ui.image(*parts.canvas, panels[i].first, kTopLeft, kLauncherAt, Vec2(width, 120),
+                                       "panel");
+  }
+  GameObject& box = ui.image(*parts.canvas, "textNumT", kTopLeft, kCountAt, kCountSize, "panel");
+  helm.textNumT = &box;
+  helm.textTorp = &ui.text(box, "textTorp", kCentre, Vec2(0.0f), kCountSize, "0", 64);
+}
+
+void buildViewButtons(SceneParts& parts, WidgetFactory& ui) {
+  viewButton(ui, *parts.canvas, "buttonAround", kAroundSlot, "icon_around", "aroundButton");
+  viewButton(ui, *parts.canvas, "buttonRubka", kTowerSlot, "icon_tower", "rubkaWiew");
+  viewButton(ui, *parts.canvas, "buttonPeriscope", kPeriscopeSlot, "icon_periscope", "periscopeButton");
+}
+}  // namespace
+
+GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, Vec2 slot, const char* icon,
+                       const char* operation) {
+  GameObject& b = ui.button(canvas, name, kBottomLeft, slot, kViewButton, "button_round", "ButtonManager", operation);
+  if (std::string_view(icon) != "button_round") passThrough(ui.image(b, "icon", kCentre, Vec2(0.0f), kViewButton, icon));
+  return b;
+}
+
+void lowerToViewLayer(GameObject& panel) { panel.transform().setSiblingIndex(1); }
+
+void buildViewPanels(Scene&, SceneParts& parts, WidgetFactory& ui) {
+  buildReadout(parts, ui);
+  buildLauncherPanels(parts, ui);
+  buildPeriscope(parts, ui);
+  buildTower(parts, ui);
+  buildViewButtons(parts, ui);
+  for (GameObject* p : {parts.helm->panelBin.get(), parts.helm->panelPer.get()}) lowerToViewLayer(*p);
+  // A tap on the open sea in the all-around or tower view identifies what it lands on.
+  if (GameObject* around = parts.helm->dragImageAround.get())
+    if (auto* pe = around->get<PointerEvents>()) pe->onDown = Binding{parts.controllers, "ButtonManager", "raySheep"};
+  TactikMap& map = *parts.controllers->get<TactikMap>();
+  map.panPer = parts.helm->panelPer;
+  map.panRub = parts.helm->butBinokle;
+}
+
+}  // namespace ballast
