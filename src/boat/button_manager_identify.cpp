@@ -16,6 +16,11 @@ namespace ballast {
 namespace {
 // A cable is 30 world units; a knot is 0.07 world units a second.
 constexpr float kUnitsPerCable = 30, kUnitsPerSecondPerKnot = 0.07f;
+// Whole cables and knots are counted down, but a reading a rounding error short of a whole one counts it
+// (0.7 units a second are 10 knots, not 9.99999).
+constexpr float kRoundingSlack = 1e-3f;
+
+int whole(float value) { return static_cast<int>(value + kRoundingSlack); }
 
 // Russian for Russian players, English for everyone else.
 const char* pick(const Text5& t) { return Menu::lng == 1 ? t.ru : t.en; }
@@ -41,8 +46,8 @@ void ButtonManager::raySheep() {
   const RaycastHit hit = s.physics().raycast(ray.origin, ray.direction, distPer);
   if (!hit.object) return;
   clearIdentification();
-  const int d = static_cast<int>(hit.distance / kUnitsPerCable);
-  if (hit.object->get<Rigidbody>()) sp = static_cast<int>(glm::length(hit.velocity) / kUnitsPerSecondPerKnot);
+  const int d = whole(hit.distance / kUnitsPerCable);
+  if (hit.object->get<Rigidbody>()) sp = whole(glm::length(hit.velocity) / kUnitsPerSecondPerKnot);
   const int c = static_cast<int>(hit.object->transform().eulerAngles().y);
   const ShipIdentity* ship = identityOf(hit.object->name());
   if (!ship) return;
