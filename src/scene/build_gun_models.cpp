@@ -50,7 +50,7 @@ void buildDeckGun(Scene& scene, const GunShape& g, Office& office) {
                        .cylinderZ(Vec3(0.0f), g.radius, g.radius * 0.85f, 0.03f, g.barrel, 10, kGunMetal)
                        .build());
   part(scene, barrel, "gunPoint", Vec3(0, 0, g.barrel));
-  const Vec3 sightInFork(0.04f, 0.12f, 0.06f);
+  const Vec3 sightInFork(0.0f, 0.3f, 0.13f);
   part(scene, fork, "CamObject", sightInFork);
   GameObject& carrier = part(scene, gun, "CamObj2", Vec3(sightInFork.x, 0.08f + sightInFork.z, -sightInFork.y));
   carrier.transform().setLocalEulerAngles(Vec3(kForkPitch, 0, 0));

@@ -9,38 +9,23 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kRight(1, 0.5f), kLeft(0, 0.5f), kBottomLeft(0, 0);
-constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kBlack{0, 0, 0, 1};
+const Vec2 kCentre(0.5f), kRight(1, 0.5f), kLeft(0, 0.5f);
 constexpr Color kFireRed{0.85f, 0.22f, 0.16f, 1};
 constexpr Color kExplosive{0.9f, 0.45f, 0.2f, 1}, kPiercing{0.45f, 0.6f, 0.85f, 1};
 constexpr Color kCool{0.2f, 0.75f, 0.95f, 1};
 // The gun panels stand at the right, above the speed panel.
 const Vec2 kPanelAt(-250, 170), kPanelSize(420, 230);
-// Reload bars are drawn at the rules' own size (full length 110, 5 high), enlarged by their frame's scale.
-const Vec2 kBarSize(110, 5);
-const Vec3 kBarScale(1.6f, 4.0f, 1);
+// Reload bars are drawn at the rules' own size (full length 110, 5 high) in a frame a little larger.
+const Vec2 kBarSize(110, 5), kBarFrame(20, 16);
 // The heat bar, full when the barrel is cold.
 const Vec2 kHeatSize(220, 22);
-constexpr float kSightSize = 1080, kSideBar = 1200;
-
-void passThrough(GameObject& o) { o.get<Widget>()->raycastTarget = false; }
-
-GameObject& fullScreen(WidgetFactory& ui, GameObject& canvas, const char* name) {
-  GameObject& s = ui.image(canvas, name, kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
-  auto* w = s.get<Widget>();
-  w->anchorMin = Vec2(0.0f);
-  w->anchorMax = Vec2(1.0f);
-  w->pivot = Vec2(0.5f);
-  return s;
-}
 
 // A reload bar: a frame with the fill growing from its left edge.
 GameObject& reloadBar(WidgetFactory& ui, GameObject& parent, const char* name, Vec2 at) {
-  GameObject& frame = ui.image(parent, std::string(name) + "Frame", kCentre, at, kBarSize, "bar_frame");
-  frame.transform().setLocalScale(kBarScale);
+  GameObject& frame = ui.image(parent, std::string(name) + "Frame", kCentre, at, kBarSize + kBarFrame, "bar_frame");
   passThrough(frame);
-  GameObject& fill = ui.image(frame, name, kLeft, Vec2(0.0f), Vec2(0, kBarSize.y), "bar_fill", Color{0, 1, 0, 1});
+  GameObject& fill =
+      ui.image(frame, name, kLeft, Vec2(kBarFrame.x * 0.5f, 0), Vec2(0, kBarSize.y), "bar_fill", Color{0, 1, 0, 1});
   fill.get<Widget>()->pivot = Vec2(0, 0.5f);
   passThrough(fill);
   return fill;
@@ -87,19 +72,15 @@ void buildMashPanel(SceneParts& parts, WidgetFactory& ui) {
 
 void buildSight(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  GameObject& sight = fullScreen(ui, *parts.canvas, "panelBinGun");
+  GameObject& sight = viewSurface(ui, *parts.canvas, "panelBinGun");
   passThrough(sight);
-  passThrough(ui.image(sight, "glass", kCentre, Vec2(0.0f), Vec2(kSightSize), "gun_sight"));
-  for (float side : {-1.0f, 1.0f})
-    passThrough(ui.image(sight, side < 0 ? "barLeft" : "barRight", kCentre,
-                         Vec2(side * (kSightSize + kSideBar) * 0.5f, 0), Vec2(kSideBar, kSightSize + 200), "",
-                         kBlack));
+  eyepiece(ui, sight, "gun_sight");
   helm.panelBinGun = &sight;
   GameObject& zoom = viewButton(ui, *parts.canvas, "buttonBinGun", kGunZoomSlot, "icon_binoculars",
                                 "buttonBinGunPress");
   helm.buttonBinGun = &zoom;
   // The aiming surface: the camera rig aims whichever gun is in view by drags on it.
-  GameObject& aim = fullScreen(ui, *parts.canvas, "ImageRoundGun");
+  GameObject& aim = viewSurface(ui, *parts.canvas, "ImageRoundGun");
   aim.get<Widget>()->layer = "dragable";
   ui.onPointer(aim, *parts.controllers, "ButtonManager", "raySheep", "");
   helm.panelTouchGun = &aim;

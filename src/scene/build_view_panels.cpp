@@ -17,42 +17,22 @@ constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBlack{0, 0, 0, 1};
 // The round eyepiece and sight fill the screen's height; black bars close the sides.
 constexpr float kEyepiece = 1080, kSideBar = 1200;
-// The bearing dial of the periscope: below the message line, at the top centre.
-const Vec2 kDialAt(0, -230), kDialSize(190, 190);
+// The bearing dial of the periscope, on the black beside the glass.
+const Vec2 kDialAt(720, 180), kDialSize(220, 220);
 // Identification read-out: four texts across the top, under the message line.
 constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
 const Vec2 kReadoutSize(320, 100);
 // Placeholder launcher panels, the count of torpedoes beside them, top left.
 const Vec2 kLauncherAt(170, -175), kCountAt(30, -175), kCountSize(130, 120);
 
-// A full-screen surface that takes the touches of a view; what it carries lets them through.
-GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name) {
-  GameObject& s = ui.image(canvas, name, kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
-  auto* w = s.get<Widget>();
-  w->anchorMin = Vec2(0.0f);
-  w->anchorMax = Vec2(1.0f);
-  w->pivot = Vec2(0.5f);
-  return s;
-}
-
-void passThrough(GameObject& o) { o.get<Widget>()->raycastTarget = false; }
-
-// A round glass of the given picture, centred, with black bars at both sides.
-void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite) {
-  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(kEyepiece), sprite));
-  for (float side : {-1.0f, 1.0f})
-    passThrough(ui.image(panel, side < 0 ? "barLeft" : "barRight", kCentre,
-                         Vec2(side * (kEyepiece + kSideBar) * 0.5f, 0), Vec2(kSideBar, kEyepiece + 200), "", kBlack));
-}
-
 void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
   GameObject& panel = viewSurface(ui, *parts.canvas, "panelPer");
   ui.onPointer(panel, *parts.controllers, "ButtonManager", "raySheep", "periscopeRot");
   eyepiece(ui, panel, "periscope_mask");
-  GameObject& dial = ui.image(panel, "obzorRt", kTop, kDialAt, kDialSize, "compass_ring");
+  GameObject& dial = ui.image(panel, "obzorRt", kCentre, kDialAt, kDialSize, "compass_ring");
   passThrough(dial);
-  passThrough(ui.image(panel, "obzorIndex", kTop, kDialAt + Vec2(0, kDialSize.y * 0.5f), Vec2(24, 24),
+  passThrough(ui.image(panel, "obzorIndex", kCentre, kDialAt + Vec2(0, kDialSize.y * 0.5f), Vec2(24, 24),
                        "compass_marker"));
   helm.panelPer = &panel;
   helm.obzorRt = &dial;
@@ -111,6 +91,24 @@ void buildViewButtons(SceneParts& parts, WidgetFactory& ui) {
   viewButton(ui, *parts.canvas, "buttonPeriscope", kPeriscopeSlot, "icon_periscope", "periscopeButton");
 }
 }  // namespace
+
+GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name) {
+  GameObject& s = ui.image(canvas, name, kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
+  auto* w = s.get<Widget>();
+  w->anchorMin = Vec2(0.0f);
+  w->anchorMax = Vec2(1.0f);
+  w->pivot = Vec2(0.5f);
+  return s;
+}
+
+void passThrough(GameObject& o) { o.get<Widget>()->raycastTarget = false; }
+
+void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite) {
+  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(kEyepiece), sprite));
+  for (float side : {-1.0f, 1.0f})
+    passThrough(ui.image(panel, side < 0 ? "barLeft" : "barRight", kCentre,
+                         Vec2(side * (kEyepiece + kSideBar) * 0.5f, 0), Vec2(kSideBar, kEyepiece + 200), "", kBlack));
+}
 
 GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, Vec2 slot, const char* icon,
                        const char* operation) {

@@ -23,6 +23,12 @@ inline const Vec2 kGunZoomSlot{kGunSlot.x, kViewRowY + kViewRowStep};
 // A round button in the view row with its engraved icon, calling a ButtonManager operation.
 GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, Vec2 slot, const char* icon,
                        const char* operation);
+// A full-screen surface that takes the touches of a view; what it carries lets them through.
+GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name);
+// Lets touches through a widget to what lies under it.
+void passThrough(GameObject& o);
+// A round glass of the given picture in the middle of a view panel, with black bars at both sides.
+void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite);
 // Puts a full-screen view panel just above the surface that turns the view, under every control.
 void lowerToViewLayer(GameObject& panel);
 
