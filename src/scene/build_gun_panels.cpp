@@ -76,7 +76,7 @@ void buildSight(SceneParts& parts, WidgetFactory& ui) {
   passThrough(sight);
   eyepiece(ui, sight, "gun_sight");
   helm.panelBinGun = &sight;
-  GameObject& zoom = viewButton(ui, *parts.canvas, "buttonBinGun", kGunZoomSlot, "icon_binoculars",
+  GameObject& zoom = viewButton(ui, *parts.viewRow, "buttonBinGun", kGunZoomSlot, "icon_binoculars",
                                 "buttonBinGunPress");
   helm.buttonBinGun = &zoom;
   // The aiming surface: the camera rig aims whichever gun is in view by drags on it.
@@ -94,8 +94,8 @@ void buildGunPanels(Scene&, SceneParts& parts, WidgetFactory& ui) {
   buildMashPanel(parts, ui);
   buildSight(parts, ui);
   ButtonManager& helm = *parts.helm;
-  helm.buttonGun = &viewButton(ui, *parts.canvas, "buttonGun", kGunSlot, "icon_gun", "parentGun");
-  helm.buttonMashGun = &viewButton(ui, *parts.canvas, "buttonMashGun", kMashSlot, "icon_mashgun", "mashGunButton");
+  helm.buttonGun = &viewButton(ui, *parts.viewRow, "buttonGun", kGunSlot, "icon_gun", "parentGun");
+  helm.buttonMashGun = &viewButton(ui, *parts.viewRow, "buttonMashGun", kMashSlot, "icon_mashgun", "mashGunButton");
   TactikMap& map = *parts.controllers->get<TactikMap>();
   map.panGun = helm.panelGun;
   map.panMash = helm.mashPanel;

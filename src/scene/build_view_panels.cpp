@@ -36,7 +36,7 @@ void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
                        "compass_marker"));
   helm.panelPer = &panel;
   helm.obzorRt = &dial;
-  GameObject& zoom = viewButton(ui, *parts.canvas, "buttonKrat", kZoomSlot, "button_round", "buttonKratPress");
+  GameObject& zoom = viewButton(ui, *parts.viewRow, "buttonKrat", kZoomSlot, "button_round", "buttonKratPress");
   GameObject& label = ui.text(zoom, "kratText", kCentre, Vec2(0.0f), Vec2(kViewButton), "x2", kViewButton.y * 0.4f,
                               Color{0.13f, 0.1f, 0.07f, 1});
   auto& click = zoom.add<AudioSource>();
@@ -52,7 +52,7 @@ void buildTower(SceneParts& parts, WidgetFactory& ui) {
   passThrough(panel);
   passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(2 * kEyepiece, kEyepiece), "binocular_mask"));
   helm.panelBin = &panel;
-  helm.butBinokle = &viewButton(ui, *parts.canvas, "butBinokle", kBinocularSlot, "icon_binoculars", "buttonBinOn");
+  helm.butBinokle = &viewButton(ui, *parts.viewRow, "butBinokle", kBinocularSlot, "icon_binoculars", "buttonBinOn");
 }
 
 void buildReadout(SceneParts& parts, WidgetFactory& ui) {
@@ -86,9 +86,9 @@ void buildLauncherPanels(SceneParts& parts, WidgetFactory& ui) {
 }
 
 void buildViewButtons(SceneParts& parts, WidgetFactory& ui) {
-  viewButton(ui, *parts.canvas, "buttonAround", kAroundSlot, "icon_around", "aroundButton");
-  viewButton(ui, *parts.canvas, "buttonRubka", kTowerSlot, "icon_tower", "rubkaWiew");
-  viewButton(ui, *parts.canvas, "buttonPeriscope", kPeriscopeSlot, "icon_periscope", "periscopeButton");
+  viewButton(ui, *parts.viewRow, "buttonAround", kAroundSlot, "icon_around", "aroundButton");
+  viewButton(ui, *parts.viewRow, "buttonRubka", kTowerSlot, "icon_tower", "rubkaWiew");
+  viewButton(ui, *parts.viewRow, "buttonPeriscope", kPeriscopeSlot, "icon_periscope", "periscopeButton");
 }
 }  // namespace
 
@@ -110,9 +110,9 @@ void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite) {
                          Vec2(side * (kEyepiece + kSideBar) * 0.5f, 0), Vec2(kSideBar, kEyepiece + 200), "", kBlack));
 }
 
-GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, Vec2 slot, const char* icon,
+GameObject& viewButton(WidgetFactory& ui, GameObject& row, const char* name, Vec2 slot, const char* icon,
                        const char* operation) {
-  GameObject& b = ui.button(canvas, name, kBottomLeft, slot, kViewButton, "button_round", "ButtonManager", operation);
+  GameObject& b = ui.button(row, name, kBottomLeft, slot, kViewButton, "button_round", "ButtonManager", operation);
   if (std::string_view(icon) != "button_round") passThrough(ui.image(b, "icon", kCentre, Vec2(0.0f), kViewButton, icon));
   return b;
 }
@@ -120,6 +120,14 @@ GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, 
 void lowerToViewLayer(GameObject& panel) { panel.transform().setSiblingIndex(1); }
 
 void buildViewPanels(Scene&, SceneParts& parts, WidgetFactory& ui) {
+  // The row hangs from the compass's lower-left corner, offset back to the canvas's own corner, so the helm
+  // shows and hides it with the compass.
+  GameObject& compass = *parts.helm->kompasPan;
+  const auto* c = compass.get<Widget>();
+  GameObject& row = ui.image(compass, "viewButtons", kBottomLeft,
+                             -(c->anchoredPosition - c->sizeDelta * c->pivot), Vec2(0.0f), "", kClear);
+  passThrough(row);
+  parts.viewRow = &row;
   buildReadout(parts, ui);
   buildLauncherPanels(parts, ui);
   buildPeriscope(parts, ui);

@@ -25,6 +25,8 @@ struct SceneParts {
   Scenario* scenario = nullptr;
   // The global map's chart picture ("mapObj"), which carries the task area's mark; null until it is built.
   GameObject* mapPicture = nullptr;
+  // The row of view buttons, which comes and goes with the helm's compass; null until the views are built.
+  GameObject* viewRow = nullptr;
 };
 
 // The controller object "scrObj" with every controller.

@@ -20,8 +20,9 @@ inline const Vec2 kBinocularSlot{kTowerSlot.x, kViewRowY + kViewRowStep};
 inline const Vec2 kZoomSlot{kPeriscopeSlot.x, kViewRowY + kViewRowStep};
 inline const Vec2 kGunZoomSlot{kGunSlot.x, kViewRowY + kViewRowStep};
 
-// A round button in the view row with its engraved icon, calling a ButtonManager operation.
-GameObject& viewButton(WidgetFactory& ui, GameObject& canvas, const char* name, Vec2 slot, const char* icon,
+// A round button in the view row (slots in canvas units from the lower-left corner) with its engraved icon,
+// calling a ButtonManager operation.
+GameObject& viewButton(WidgetFactory& ui, GameObject& row, const char* name, Vec2 slot, const char* icon,
                        const char* operation);
 // A full-screen surface that takes the touches of a view; what it carries lets them through.
 GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name);
