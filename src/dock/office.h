@@ -276,6 +276,8 @@ class Office : public ComponentOf<Office> {
   static void registerIn(Registry& r);
 
  private:
+  // Puts a copy of a weapon template on the boat's casing, tagged "Gun", under a name.
+  GameObject& fitWeapon(const GameObject& templ, GameObject& boat, Vec3 at, const char* name);
   void assignByTonnage();
   void assign(int boatClass);
   void remainingTonnage();

@@ -8,6 +8,7 @@
 #include "game/controllers.h"
 #include "game/widget_text.h"
 #include "platform/audio_source.h"
+#include "platform/colliders.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
@@ -20,48 +21,15 @@ namespace {
 constexpr Color32 kFrameFitted{16, 203, 255, 130};
 constexpr Color32 kFrameFree{255, 255, 255, 130};
 
-// Where a weapon sits on a boat: local position and uniform scale.
-struct Mount {
-  Vec3 at;
-  float scale;
-};
-
-// One class's armament: which deck guns it can carry, where each gun and the machine gun sit.
-struct ClassArmament {
-  std::array<bool, 4> carries;  // 37, 47, 57, 75 mm
-  std::array<Mount, 4> guns;
-  Mount machineGun;
-};
-
-constexpr std::array<ClassArmament, 5> kArmaments{{
-    {.carries = {true, false, false, false},
-     .guns = {{{Vec3(0, 0.625f, 0.543f), 0.2f}, {Vec3(0.0f), 0}, {Vec3(0.0f), 0}, {Vec3(0.0f), 0}}},
-     .machineGun = {Vec3(0, 0.55f, -0.774f), 0.1f}},
-    {.carries = {true, true, false, false},
-     .guns = {{{Vec3(0, 0.73f, 1.866f), 0.3f},
-               {Vec3(0, 0.652f, 1.991f), 0.25f},
-               {Vec3(0, 0.636f, 1.762f), 0.25f},
-               {Vec3(0, 0.767f, 1.81f), 0.4f}}},
-     .machineGun = {Vec3(0, 0.774f, -1.55f), 0.15f}},
-    {.carries = {true, true, true, false},
-     .guns = {{{Vec3(0, 1.068f, 3.18f), 0.4f},
-               {Vec3(0, 1, 3.7f), 0.4f},
-               {Vec3(0, 0.98f, 3.48f), 0.4f},
-               {Vec3(0, 1.117f, 3.7f), 0.5f}}},
-     .machineGun = {Vec3(0, 1.05f, -2.364f), 0.15f}},
-    {.carries = {true, true, true, true},
-     .guns = {{{Vec3(0, 0.519f, 1.147f), 0.25f},
-               {Vec3(0, 0.47f, 1.4f), 0.25f},
-               {Vec3(0, 0.447f, 1.089f), 0.2f},
-               {Vec3(0, 0.515f, 1.163f), 0.25f}}},
-     .machineGun = {Vec3(0, 0.55f, -1.119f), 0.1f}},
-    {.carries = {true, true, true, true},
-     .guns = {{{Vec3(0, 1.2f, 2.437f), 0.25f},
-               {Vec3(0, 1.19f, 2.6f), 0.25f},
-               {Vec3(0, 1.12f, 2.52f), 0.2f},
-               {Vec3(0, 1.2f, 2.5f), 0.25f}}},
-     .machineGun = {Vec3(0, 1.2f, -1.89f), 0.1f}},
-}};
+// The deck guns a class can carry: 37, 47, 57, 75 mm.
+constexpr std::array<std::array<bool, 4>, 5> kCarries{{{true, false, false, false},
+                                                      {true, true, false, false},
+                                                      {true, true, true, false},
+                                                      {true, true, true, true},
+                                                      {true, true, true, true}}};
+// The fitted guns stand on the casing: the deck gun this share of the hull's length ahead of amidships, the
+// machine gun this share abaft, both this far above the hull's top.
+constexpr float kGunAhead = 0.22f, kMashAbaft = 0.18f, kOnCasing = 0.03f;
 
 // The weapon code of the class in use, or null for a class outside 1..5.
 std::string* weaponCode() {
@@ -108,35 +76,30 @@ void Office::buttonSetGun() {
   if (const std::string* code = weaponCode()) nm = *code;
   decriptWeapon();
   GameObject* boat = submarine.get();
-  if (boat && Menu::numBoat >= 1 && Menu::numBoat <= 5) {
-    const ClassArmament& a = kArmaments[static_cast<size_t>(Menu::numBoat - 1)];
+  const BoxCollider* hull = boat ? boat->get<BoxCollider>() : nullptr;
+  if (hull && Menu::numBoat >= 1 && Menu::numBoat <= 5) {
+    const std::array<bool, 4>& carries = kCarries[static_cast<size_t>(Menu::numBoat - 1)];
+    const float deck = hull->center.y + hull->size.y * 0.5f + kOnCasing;
     const Ref<GameObject>* templates[] = {&hoch_37, &hoch_47, &hoch_57, &cane_75};
-    // A gun the class has no place for is not fitted (a code edited outside the game).
-    if (numGun >= 1 && numGun <= 4 && a.guns[static_cast<size_t>(numGun - 1)].scale > 0)
-      if (GameObject* t = templates[numGun - 1]->get()) {
-        const Mount& m = a.guns[static_cast<size_t>(numGun - 1)];
-        GameObject& gun = s.instantiate(*t, boat->transform().position(), Quat(1, 0, 0, 0));
-        gun.setParent(boat, true);
-        gun.transform().setLocalPosition(m.at);
-        gun.transform().setLocalScale(Vec3(m.scale));
-        gun.setTag("Gun");
-        gun.setName("playerGun");
-        gunObj = &gun;
-      }
+    // A gun the class cannot carry is not fitted (a code edited outside the game).
+    if (numGun >= 1 && numGun <= 4 && carries[static_cast<size_t>(numGun - 1)])
+      if (GameObject* t = templates[numGun - 1]->get())
+        gunObj = &fitWeapon(*t, *boat, Vec3(0, deck, hull->size.z * kGunAhead), "playerGun");
     if (numPul == 1)
-      if (GameObject* t = maxim.get()) {
-        GameObject& pul = s.instantiate(*t, boat->transform().position(), quatFromEuler(Vec3(0, 180, 0)));
-        pul.setParent(boat, true);
-        pul.transform().setLocalPosition(a.machineGun.at);
-        pul.transform().setLocalScale(Vec3(a.machineGun.scale));
-        pul.setTag("Gun");
-        pul.setName("playerPul");
-        for (const char* part : {"stvol/osnow/pricel", "stvol/osnow/MashGunBoat"})
-          if (Transform* p = pul.transform().find(part)) p->gameObject().setActive(false);
-      }
+      if (GameObject* t = maxim.get()) fitWeapon(*t, *boat, Vec3(0, deck, -hull->size.z * kMashAbaft), "playerPul");
   }
   setRamkaGun();
   if (ButtonManager* bm = controller<ButtonManager>(s)) bm->offButtonGun();
+}
+
+GameObject& Office::fitWeapon(const GameObject& templ, GameObject& boat, Vec3 at, const char* name) {
+  GameObject& gun = scene().instantiate(templ, boat.transform().position(), Quat(1, 0, 0, 0));
+  gun.setParent(&boat, true);
+  gun.transform().setLocalPosition(at);
+  gun.transform().setLocalRotation(Quat(1, 0, 0, 0));
+  gun.setTag("Gun");
+  gun.setName(name);
+  return gun;
 }
 
 void Office::openGun(int selection) {
@@ -169,11 +132,11 @@ void Office::textDownGun() {
   decriptWeapon();
   skillCur();
   if (Menu::numBoat >= 1 && Menu::numBoat <= 5) {
-    const ClassArmament& a = kArmaments[static_cast<size_t>(Menu::numBoat - 1)];
+    const std::array<bool, 4>& carries = kCarries[static_cast<size_t>(Menu::numBoat - 1)];
     void (Office::*checks[])() = {&Office::check_37, &Office::check_47, &Office::check_57, &Office::check_75};
     if (selectGun >= 2 && selectGun <= 5) {
       const size_t g = static_cast<size_t>(selectGun - 2);
-      a.carries[g] ? (this->*checks[g])() : textOzap();
+      carries[g] ? (this->*checks[g])() : textOzap();
     } else if (selectGun == kMachineGun && Menu::numBoat <= 2) {
       textOzap();
     }

@@ -70,6 +70,8 @@ PortPlace portPlace(int port) {
 
 void Office::createSub() {
   Scene& s = scene();
+  // The camera may ride on the old boat's periscope or gun: back onto its rig before that boat goes.
+  if (CamMove* rig = componentAt<CamMove>(s, kMainCamera)) rig->aroundCam();
   if (GameObject* old = s.find("player")) {
     old->transform().setPosition(kRetiredBoat);
     s.destroy(*old);

@@ -41,6 +41,8 @@ bool buildScene(Scene& scene, std::string& error) {
   buildTacticMap(scene, parts, ui);
   buildTorpedoPanels(scene, parts, ui);
   buildDepthPanel(parts, ui);
+  buildViewPanels(scene, parts, ui);
+  buildGunPanels(scene, parts, ui);
   buildMapScreen(parts, ui);
   buildDock(parts, ui);
   // the letter types over the chart and the dock alike
@@ -57,6 +59,7 @@ bool buildScene(Scene& scene, std::string& error) {
   // after the ships: the aircraft fire the ships' machine-gun bullet
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);
+  buildShellTemplates(scene, parts);
   // after every template family, so each encounter finds its template by name
   wireEncounterTemplates(scene, parts);
   scene.endLoad();

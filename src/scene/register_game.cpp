@@ -11,6 +11,9 @@
 #include "enemy/move_suhogruz.h"
 #include "enemy/tral_move.h"
 #include "enemy/war_sheep.h"
+#include "boat/mash_gun_my.h"
+#include "dock/office.h"
+#include "enemy/bullet_gun.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -44,6 +47,8 @@ void registerGame(Registry& r) {
   esminetsMove::registerIn(r);
   warSheep::registerIn(r);
   MashBullet::registerIn(r);
+  BulletGun::registerIn(r);
+  MashGunMy::registerIn(r);
 }
 
 }  // namespace ballast

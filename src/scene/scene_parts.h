@@ -25,6 +25,8 @@ struct SceneParts {
   Scenario* scenario = nullptr;
   // The global map's chart picture ("mapObj"), which carries the task area's mark; null until it is built.
   GameObject* mapPicture = nullptr;
+  // The row of view buttons, which comes and goes with the helm's compass; null until the views are built.
+  GameObject* viewRow = nullptr;
 };
 
 // The controller object "scrObj" with every controller.
@@ -47,8 +49,6 @@ void buildDock(SceneParts& parts, WidgetFactory& ui);
 void buildFadeOverlay(SceneParts& parts, WidgetFactory& ui);
 // The dock models of the two seas.
 void buildDockModels(Scene& scene, SceneParts& parts);
-// The deck guns and the machine gun fitted to boats.
-void buildGunTemplates(Scene& scene, SceneParts& parts);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The tactical map: its top-view camera, route and bearing lines, boat marker template and controls.
@@ -65,6 +65,15 @@ void buildBoatTemplates(Scene& scene, SceneParts& parts);
 void buildTaskLetter(SceneParts& parts, WidgetFactory& ui);
 // The two enemy aircraft templates.
 void buildAircraftTemplates(Scene& scene, SceneParts& parts);
+// The view modes' panels and buttons: periscope with its dial and zoom, tower and binoculars, the identification
+// read-out, the launcher panels the periscope shows.
+void buildViewPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun and machine-gun panels, the gun sight and the aiming surface.
+void buildGunPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun shell, its muzzle flash, the machine-gun bullet and their splashes and hits.
+void buildShellTemplates(Scene& scene, SceneParts& parts);
+// The deck guns of the four calibres and the machine gun that the dock fits to the boat.
+void buildGunTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 // The ship templates, the convoy formation and the enemy machine-gun bullet.
