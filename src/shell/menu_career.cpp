@@ -144,7 +144,9 @@ void Menu::loadCareer(PrefStore& prefs) {
   const int classes = static_cast<int>(kNewWeapons.size());
   if (numBoat < 1 || numBoat > classes) {
     const int sailed = std::clamp(numBoat, 1, classes);
-    std::fprintf(stderr, "Saved boat class %d is not one of 1 to %d; class %d sails.\n", numBoat, classes, sailed);
+    // a career that has no class yet sails the first one without a word
+    if (prefs.hasKey("numBoatS"))
+      std::fprintf(stderr, "Saved boat class %d is not one of 1 to %d; class %d sails.\n", numBoat, classes, sailed);
     numBoat = sailed;
   }
   const bool right = prefs.getInt("flag") != 0;
