@@ -9,6 +9,7 @@
 #include "offscreen_main.h"
 
 #include "../tests/sdl_gl/sea_scene.h"
+#include "boat/button_manager.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
@@ -147,24 +148,29 @@ T* controllerOf(Scene& scene) {
   return scene.find("scrObj")->get<T>();
 }
 
-// The game's own scene with its boat off Sevastopol, the camera turned toward the coast 84 units away;
-// with the terrain shown, or hidden so only sea and sky are drawn.
-void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
+// The game's own scene on a fresh store, with its window; null with the benchmark marked as skipped.
+std::unique_ptr<Backend> openGameScene(benchmark::State& state, PrefStore& store, Scene& scene) {
   static bool registered = false;
   if (!registered) registerGame(Registry::instance());
   registered = true;
   Registry::instance().resetStatics();
-  PrefStore store(":memory:");
-  Scene scene;
   scene.setPrefs(&store);
   scene.screen().width = kWidth;
   scene.screen().height = kHeight;
   std::string error;
   if (!buildScene(scene, error)) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
-  auto backend = openBackend(state);
+  return openBackend(state);
+}
+
+// The game's own scene with its boat off Sevastopol, the camera turned toward the coast 84 units away;
+// with the terrain shown, or hidden so only sea and sky are drawn.
+void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
+  PrefStore store(":memory:");
+  Scene scene;
+  auto backend = openGameScene(state, store, scene);
   if (!backend) return;
   for (int i = 0; i < 90; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
   controllerOf<Map>(scene)->terrainBlack();
@@ -179,9 +185,28 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
   for (auto _ : state) playFrame(*backend, scene);
   frames(state, start);
 }
+// The game's scene at its start in open water: the all-around view, or the periscope view with its eyepiece,
+// dial and launcher panel over the narrow field.
+void gameSceneView(benchmark::State& state, bool periscope) {
+  PrefStore store(":memory:");
+  Scene scene;
+  auto backend = openGameScene(state, store, scene);
+  if (!backend) return;
+  for (int i = 0; i < 120; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  if (periscope) controllerOf<ButtonManager>(scene)->periscopeButton();
+  for (int i = 0; i < 60; ++i) playFrame(*backend, scene);
+  const double start = processSeconds();
+  for (auto _ : state) playFrame(*backend, scene);
+  frames(state, start);
+}
+void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, false); }
+void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
+
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
 
+BENCHMARK(BM_GameSceneAllAroundView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameScenePeriscopeView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages Ballast builds with, only those that are missing.
+# With --fuzz also clang and its libFuzzer, which only scripts/robustness.sh needs.
 set -eu
 PACKAGES="build-essential cmake pkg-config ninja-build libgtest-dev libgmock-dev libbenchmark-dev
 libbullet-dev libsdl2-dev libglm-dev libfreetype-dev fonts-dejavu-core libsqlite3-dev libstb-dev
 libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xdotool python3-numpy python3-pil"
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES="$PACKAGES clang libclang-rt-14-dev"; fi
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -130,13 +130,24 @@ TEST_F(PrefStoreTest, SqlLikeKeysAndValuesAreStoredLiterally) {
   EXPECT_FALSE(store.hasKey("anything"));
 }
 
+// A store of many pages: 400 keys of 200 characters.
+void writeFullStore(const std::string& path) {
+  PrefStore store(path);
+  for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
+}
+
 void writeTruncatedStore(const std::string& path) {
-  {
-    PrefStore store(path);
-    for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
-  }
+  writeFullStore(path);
   const auto size = fs::file_size(path);
   fs::resize_file(path, size / 2);
+}
+
+// A store whose table pages hold garbage halfway: SQLite lists every damaged cell.
+void writeDamagedStore(const std::string& path) {
+  writeFullStore(path);
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(10 * 4096 + 100);
+  file << std::string(50, '\xff');
 }
 
 TEST_F(PrefStoreTest, BrokenFilesAreMovedAsideAndANewStoreBegins) {
@@ -155,6 +166,7 @@ TEST_F(PrefStoreTest, BrokenFilesAreMovedAsideAndANewStoreBegins) {
       {"another program's database", "CREATE TABLE scores (name TEXT, points INTEGER)", ""},
       {"wrong table shape", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)", ""},
       {"truncated store", "", ""},
+      {"damaged pages", "", "damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,6 +174,8 @@ TEST_F(PrefStoreTest, BrokenFilesAreMovedAsideAndANewStoreBegins) {
     fs::create_directory(dir_);
     if (!c.sql.empty()) {
       runSql(path_, c.sql.c_str());
+    } else if (c.bytes == "damaged") {
+      writeDamagedStore(path_);
     } else if (!c.bytes.empty()) {
       writeFile(path_, c.bytes);
     } else {
@@ -182,6 +196,7 @@ TEST_F(PrefStoreTest, BrokenFilesAreMovedAsideAndANewStoreBegins) {
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(readFile(moved[0]), original);
     EXPECT_NE(notice.find("not a valid store"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << "one line, not SQLite's report:\n" << notice;
     EXPECT_NE(notice.find(moved[0].string()), std::string::npos) << notice;
 
     PrefStore reopened(path_);
@@ -253,21 +268,129 @@ TEST_F(PrefStoreTest, UnopenablePathFallsBackToMemory) {
   EXPECT_EQ(readFile(dir_ / "file"), "not a folder");
 }
 
-TEST_F(PrefStoreTest, StoreLockedByAnotherProgramIsLeftInPlace) {
-  PrefStore(path_).setInt("lng", 3);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  ::testing::internal::CaptureStderr();
+TEST_F(PrefStoreTest, StoreThatCannotBeWrittenIsLoadedAndPlayedUnsaved) {
   {
     PrefStore store(path_);
-    EXPECT_NE(store.notice().find("will not be saved"), std::string::npos) << store.notice();
+    store.setInt("lng", 3);
+    store.setString("weapon1S", "1210");
   }
-  ::testing::internal::GetCapturedStderr();
+  struct Case {
+    const char* name;
+    bool (*spoil)(const std::string& path, sqlite3*& other);
+    void (*mend)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"locked by another program",
+       [](const std::string& path, sqlite3*& other) {
+         return sqlite3_open(path.c_str(), &other) == SQLITE_OK &&
+                sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) ==
+                    SQLITE_OK;
+       },
+       [](const std::string&) {}},
+      // Whoever runs as root writes any file; there the read-only case cannot be made.
+      {"read-only file",
+       [](const std::string& path, sqlite3*&) {
+         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return geteuid() != 0;
+       },
+       [](const std::string& path) { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sqlite3* other = nullptr;
+    const bool spoiled = c.spoil(path_, other);
+    if (spoiled) {
+      ::testing::internal::CaptureStderr();
+      {
+        PrefStore store(path_);
+        EXPECT_NE(store.notice().find("its career is loaded, but nothing of this session will be saved"),
+                  std::string::npos)
+            << store.notice();
+        EXPECT_EQ(store.getInt("lng"), 3);
+        EXPECT_EQ(store.getString("weapon1S"), "1210");
+        store.setInt("lng", 4);
+        EXPECT_EQ(store.getInt("lng"), 4);
+      }
+      ::testing::internal::GetCapturedStderr();
+    }
+    sqlite3_close(other);
+    c.mend(path_);
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(PrefStore(path_).getInt("lng"), 3);
+  }
+}
+
+TEST_F(PrefStoreTest, SecondStoreOnTheSameFileIsRefusedUntilTheFirstProcessIsGone) {
+  {
+    PrefStore first(path_);
+    first.setInt("lng", 2);
+    PrefStore second(path_);
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_NE(second.notice().find(path_), std::string::npos) << second.notice();
+    EXPECT_NE(second.notice().find("--store"), std::string::npos) << second.notice();
+    EXPECT_FALSE(second.hasKey("lng"));
+    EXPECT_FALSE(first.heldElsewhere());
+  }
+  // A game killed outright leaves no lock behind.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PrefStore store(path_);
+    store.setInt("lng", 1);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  PrefStore after(path_);
+  EXPECT_FALSE(after.heldElsewhere());
+  EXPECT_EQ(after.getInt("lng"), 1);
+}
+
+TEST_F(PrefStoreTest, BatchIsOneCommitAndNestedBatchesJoinIt) {
+  PrefStore store(path_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  auto othersSee = [other](const char* key) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(other, "SELECT count(*) FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+    const bool seen = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+    sqlite3_finalize(stmt);
+    return seen;
+  };
+  {
+    const PrefStore::Batch outer(store);
+    store.setInt("lng", 1);
+    {
+      const PrefStore::Batch inner(store);
+      store.setFloat("effectBoatsmanS", 40);
+    }
+    EXPECT_EQ(store.getFloat("effectBoatsmanS"), 40.0f);
+    EXPECT_FALSE(othersSee("lng"));
+    EXPECT_FALSE(othersSee("effectBoatsmanS"));
+  }
+  EXPECT_TRUE(othersSee("lng"));
+  EXPECT_TRUE(othersSee("effectBoatsmanS"));
+
+  // One write that fails (a full disk, say) loses the whole batch, not a part of it.
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'numBoatS' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(other);
-  EXPECT_TRUE(movedAside().empty());
-  EXPECT_EQ(PrefStore(path_).getInt("lng"), 3);
+  ::testing::internal::CaptureStderr();
+  {
+    const PrefStore::Batch batch(store);
+    store.setInt("skillSudakS", 7);
+    store.setInt("numBoatS", 1);
+    store.setInt("tonnAllS", 0);
+  }
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Could not save \"numBoatS\""), std::string::npos);
+  EXPECT_FALSE(store.hasKey("skillSudakS"));
+  EXPECT_FALSE(store.hasKey("tonnAllS"));
+  store.setInt("tonnAllS", 900);
+  EXPECT_EQ(store.getInt("tonnAllS"), 900);
 }
 
 TEST_F(PrefStoreTest, FailedWritesAreReportedOnce) {

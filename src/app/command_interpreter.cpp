@@ -5,6 +5,7 @@
 
 #include "app/command_words.h"
 #include "app/game_session.h"
+#include "app/program_options.h"
 #include "app/script_names.h"
 #include "app/script_value.h"
 #include "platform/backend.h"
@@ -190,7 +191,8 @@ CommandResult CommandInterpreter::get(Args a) {
 
 CommandResult CommandInterpreter::run(Args a) {
   const std::optional<float> seconds = parseFloat(a[0]);
-  if (!seconds || *seconds < 0) return CommandResult::error("run takes seconds of 0 or more, not " + std::string(a[0]));
+  if (!seconds || *seconds < 0 || *seconds > kLongestRun)
+    return CommandResult::error("run takes seconds from 0 to " + formatFloat(kLongestRun) + ", not " + std::string(a[0]));
   if (!session_.run(*seconds)) return CommandResult::error("the game was closed");
   return CommandResult::ok();
 }

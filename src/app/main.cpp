@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   s.width = o.width;
   s.height = o.height;
   GameSession session(*backend, s);
+  if (session.store().heldElsewhere()) return cannotRun(session.store().notice());
   // The windowed game has its console (key `), also while a script plays it.
   std::optional<Console> console;
   if (!o.headless) console.emplace(session);

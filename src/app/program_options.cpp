@@ -1,6 +1,7 @@
 #include "app/program_options.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "platform/field_text.h"
 
@@ -39,9 +40,16 @@ bool readSeed(std::string_view s, std::optional<uint64_t>& seed) {
   return true;
 }
 
-bool readSeconds(std::string_view s, double& out, bool allowZero) {
+// A bound as a person writes it (0.0001, not 1e-04).
+std::string decimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+bool readSeconds(std::string_view s, double& out, double least, double most) {
   auto v = parseFloat(s);
-  if (!v || *v < 0 || (!allowZero && *v == 0)) return false;
+  if (!v || *v < least || *v > most) return false;
   out = *v;
   return true;
 }
@@ -84,16 +92,17 @@ bool parseOptions(int argc, const char* const* argv, ProgramOptions& out, std::s
       if (!readSeed(v, out.seed)) error = "--seed takes a whole number of 0 or more, not " + std::string(v);
     } else if (arg == "--frame-step") {
       if (!value(v)) return false;
-      if (readSeconds(v, number, false)) out.frameStep = static_cast<float>(number);
-      else error = "--frame-step takes a positive number of seconds, not " + std::string(v);
+      if (readSeconds(v, number, kShortestFrameStep, kLongestFrameStep)) out.frameStep = static_cast<float>(number);
+      else error = "--frame-step takes seconds from " + decimal(kShortestFrameStep) + " to " +
+                   decimal(kLongestFrameStep) + ", not " + std::string(v);
     } else if (arg == "--size") {
       if (!value(v)) return false;
       if (!readSize(v, out.width, out.height)) error = "--size takes WIDTHxHEIGHT in pixels, not " + std::string(v);
     } else if (arg == "--after") {
       if (!value(v)) return false;
       afterGiven = true;
-      if (readSeconds(v, number, true)) out.after = number;
-      else error = "--after takes seconds of 0 or more, not " + std::string(v);
+      if (readSeconds(v, number, 0, kLongestRun)) out.after = number;
+      else error = "--after takes seconds from 0 to " + decimal(kLongestRun) + ", not " + std::string(v);
     } else {
       error = "unknown option " + std::string(arg);
     }

@@ -9,6 +9,12 @@
 
 namespace ballast {
 
+// The longest stretch of play one `run` line or --after asks for, seconds: a day.
+inline constexpr double kLongestRun = 86400;
+// The shortest and longest headless frame, seconds: finer never ends a run, coarser is no frame rate.
+inline constexpr double kShortestFrameStep = 0.0001;
+inline constexpr double kLongestFrameStep = 1;
+
 // What the command line asks for.
 struct ProgramOptions {
   bool headless = false;

@@ -81,8 +81,10 @@ std::optional<ScriptValue> parseValue(std::string_view s) {
   }
   auto f = parseFloat(s);
   if (!f) return std::nullopt;
-  const bool whole = writtenWhole(s) && parseInt(s).has_value();
-  return ScriptValue{Number{*f, whole ? Number::Width::integer : Number::Width::single}};
+  // A whole number keeps every digit an int has (2147483647), which a float would round.
+  const std::optional<int> whole = writtenWhole(s) ? parseInt(s) : std::nullopt;
+  if (whole) return ScriptValue{Number{static_cast<double>(*whole), Number::Width::integer}};
+  return ScriptValue{Number{*f, Number::Width::single}};
 }
 
 std::string formatValue(const ScriptValue& v) {

@@ -1,15 +1,11 @@
 #include "boat/button_manager.h"
 
 #include "platform/audio_source.h"
+#include "platform/particle_system.h"
 #include "platform/rigidbody.h"
 #include "platform/ui/widgets.h"
 
 namespace ballast {
-
-// Views and guns build on these; until they land the calls change nothing.
-BALLAST_PENDING_OPERATIONS(ButtonManager,
-                           periscopeButton, sledWiew, pulemet, firePeregrev, explosiveShell, aroundButton, rubkaWiew,
-                           mashGunButton, parentGun)
 
 void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_FIELDS);
@@ -17,6 +13,8 @@ void ButtonManager::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_TORPEDO_FIELDS);
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_DEPTH_FIELDS);
   BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_LOG_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_VIEW_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, ButtonManager, BUTTON_MANAGER_GUN_FIELDS);
   BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
                               move, turnBoat, stabSheep, getPlayer, slow, half, full, halfAstern, fullAstern,
                               stopMove, dragSpeed, OnButtonMove, OffButtonMove, onLive, offImage, onImage,
@@ -35,7 +33,14 @@ void ButtonManager::registerIn(Registry& r) {
                               showTextScreen, OffTextScreen, eventAdd, calcDate, buttonDestroy, buttonCloseDestroy,
                               cleanerText, demHospital, demSuh, demWar, demEsm, demTral, demageAir, mel, torpedaMove,
                               torpedaHit, torpedaZero, airDetect, convoiDetect, finishTask, noTonnag);
-  BALLAST_REGISTER_PENDING(r, ButtonManager);
+  // Views and target identification.
+  BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
+                              aroundButton, rubkaWiew, buttonBinOn, periscopeButton, periscopeRot, buttonKratPress,
+                              buttonBinGunPress, raySheep, sledWiew);
+  // Deck gun and machine gun.
+  BALLAST_REGISTER_OPERATIONS(r, ButtonManager,
+                              parentGun, mashGunButton, offButtonGun, explosiveShell, piercingShell, BUttonFireGun,
+                              onPulemet, offPulemet, pulemet, firePeregrev);
 }
 
 }  // namespace ballast

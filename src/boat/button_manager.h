@@ -13,6 +13,7 @@ namespace ballast {
 class AudioSource;
 class Registry;
 class Image;
+class ParticleSystem;
 class Rigidbody;
 class Transform;
 class Widget;
@@ -273,7 +274,7 @@ struct Announcement;
   X(own, Ref<AudioSource>, speedPanelSource)                         \
   X(own, std::string, DiveSound, "alarm")
 
-// The event log, the calendar, the tally panel and the target texts.
+// The event log, the calendar and the tally panel.
 #define BUTTON_MANAGER_LOG_FIELDS(X)                   \
   X(own, int, maxEvent, 15)                            \
   /* The log joined for display, and its widget. */    \
@@ -303,12 +304,85 @@ struct Announcement;
   X(own, Ref<GameObject>, oneLainer)                   \
   X(own, Ref<GameObject>, allLainer)                   \
   X(own, Ref<GameObject>, onrAir)                      \
-  X(own, Ref<GameObject>, allAir)                      \
-  /* Target identification texts. */                   \
-  X(own, Ref<GameObject>, nameSheep)                   \
-  X(own, Ref<GameObject>, distSheep)                   \
-  X(own, Ref<GameObject>, speedSh)                     \
-  X(own, Ref<GameObject>, cource)
+  X(own, Ref<GameObject>, allAir)
+
+// The view modes: periscope, conning tower and binoculars, the gun sights' magnification, the wake and the
+// identification of a tapped ship.
+#define BUTTON_MANAGER_VIEW_FIELDS(X)                 \
+  X(own, Ref<GameObject>, panelPer)                   \
+  X(own, Ref<GameObject>, buttonKrat)                 \
+  X(own, Ref<GameObject>, kratText)                   \
+  X(own, Ref<AudioSource>, krat)                      \
+  X(own, std::string, kratSound, "click")             \
+  X(own, bool, statKrat, false)                       \
+  X(own, float, speedPerMax, 50)                      \
+  X(own, float, speedPerMin, 5)                       \
+  X(own, float, realPerSpeed, 50)                     \
+  /* the periscope's bearing dial */                  \
+  X(own, Ref<GameObject>, obzorRt)                    \
+  X(own, Ref<GameObject>, butBinokle)                 \
+  X(own, Ref<GameObject>, panelBin)                   \
+  X(own, Ref<GameObject>, buttonBinGun)               \
+  X(own, Ref<GameObject>, panelBinGun)                \
+  X(own, bool, statBinGun, false)                     \
+  X(own, Ref<GameObject>, mashPanel)                  \
+  X(own, bool, premPul, false)                        \
+  /* The wake's particles and whether it shows. */    \
+  X(own, Ref<ParticleSystem>, prSled)                 \
+  X(own, bool, premSled, false)                       \
+  /* Identification: the ray's reach and texts. */    \
+  X(own, float, distPer, 700)                         \
+  X(own, Ref<GameObject>, nameSheep)                  \
+  X(own, Ref<GameObject>, distSheep)                  \
+  X(own, Ref<GameObject>, speedSh)                    \
+  X(own, Ref<GameObject>, cource)                     \
+  X(own, int, sp, 0)
+
+// The deck gun (shells, reload bars, firing) and the machine gun (rate, heat and cooling).
+#define BUTTON_MANAGER_GUN_FIELDS(X)                    \
+  X(own, Ref<GameObject>, shell)                        \
+  X(own, Ref<GameObject>, fireGun)                      \
+  X(own, float, dispersion, 0.5f)                       \
+  X(own, float, dispersionX, 0)                         \
+  X(own, float, dispersionY, 0)                         \
+  X(own, float, dispersionZ, 0)                         \
+  X(own, bool, fugasMode, true)                         \
+  X(own, bool, premFire, false)                         \
+  X(own, float, maxLong, 110)                           \
+  X(own, float, speedShell, 30)                         \
+  /* Shell buttons and their reload bars. */            \
+  X(own, Ref<Image>, shellExpl)                         \
+  X(own, Ref<Image>, shellBron)                         \
+  X(own, Ref<Image>, greenExpl)                         \
+  X(own, Ref<Image>, greenBron)                         \
+  X(own, Ref<Widget>, greenExplTr)                      \
+  X(own, Ref<Widget>, greenBronTr)                      \
+  /* The buttons that open the two gun views. */        \
+  X(own, Ref<GameObject>, buttonGun)                    \
+  X(own, Ref<GameObject>, buttonMashGun)                \
+  /* Machine gun: bullets, sound, rate, scatter. */     \
+  X(own, Ref<GameObject>, prefMash)                     \
+  X(own, Ref<AudioSource>, soundMash)                   \
+  X(own, std::string, mashSound, "mashGun")             \
+  X(own, double, timeStartMash, 0)                      \
+  X(own, float, deltaMash, 0.2f)                        \
+  X(own, float, dispersionPul, 0.5f)                    \
+  X(own, float, disp_x, 0)                              \
+  X(own, float, disp_y, 0)                              \
+  X(own, float, disp_z, 0)                              \
+  X(own, Vec3, oldPosStvol, 0.0f)                       \
+  /* Heat: capacity left, its loss and gain, bar. */    \
+  X(own, float, fire, 100)                              \
+  X(own, float, curFire, 100)                           \
+  X(own, float, speedHeat, 0.1f)                        \
+  X(own, float, speedCool, 10)                          \
+  X(own, Ref<Image>, fireGreen)                         \
+  X(own, Ref<Widget>, FiresizeEffect)                   \
+  X(own, Ref<GameObject>, fonFire)                      \
+  X(own, float, sizeXFire, 0)                           \
+  X(own, float, sizeYFire, 0)                           \
+  X(own, float, fireM, 100)                             \
+  X(own, float, sizeF, 0)
 
 // The own boat: its shared state, helm, propulsion, trim, instruments and the controls that drive them.
 class ButtonManager : public ComponentOf<ButtonManager> {
@@ -322,6 +396,8 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_TORPEDO_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_DEPTH_FIELDS)
   BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_LOG_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_VIEW_FIELDS)
+  BALLAST_DECLARE_FIELDS(BUTTON_MANAGER_GUN_FIELDS)
 
   // Drives the boat ahead or astern by the engine order, within the class's speed on or under the water.
   void move();
@@ -418,6 +494,35 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void dzgevetsky_2();
   void dzgevetsky_3();
   void dzgevetsky_4();
+  // View modes: all around, the conning tower (surfaced only) and its binoculars, the periscope.
+  void aroundButton();
+  void rubkaWiew();
+  void buttonBinOn();
+  void periscopeButton();
+  // A drag on the periscope panel turns the periscope, slower at the higher magnification.
+  void periscopeRot();
+  // The periscope's x2/x4 and the gun sight's magnification.
+  void buttonKratPress();
+  void buttonBinGunPress();
+  // Names the ship under the tap with its distance, speed and course.
+  void raySheep();
+  // Shows the wake on the surface and lets it die away under water.
+  void sledWiew();
+  // The deck-gun and machine-gun views (surfaced only), and their buttons by the weapons fitted.
+  void parentGun();
+  void mashGunButton();
+  void offButtonGun();
+  // Shell choice (either unloads the gun) and the shot.
+  void explosiveShell();
+  void piercingShell();
+  void BUttonFireGun();
+  // The machine gun's trigger held and let go, one step of its fire, and its heat bar.
+  void onPulemet();
+  void offPulemet();
+  void pulemet();
+  void firePeregrev();
+
+  // The drop collars' order, and their release once swung out.
   void create1();
   void create2();
   void create3();
@@ -432,23 +537,12 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   // Shows the launcher panel of the boat's class with the torpedo count.
   void torpedoPanel();
 
-  // Operations of the boat's other systems, completed with them.
-  void periscopeButton();
-  void sledWiew();
-  void pulemet();
-  void firePeregrev();
-  void explosiveShell();
   // Redraws the three strength bars: width by the share left, green, yellow below 65 %, red below 20 %.
   void viewAlive();
   // Applies demageBoat as one hit spread over hull, helm and engine; handles the loss of the boat.
   void sizeHealt();
   // Back to port after a loss.
   void aliveDeath();
-  void aroundButton();
-  // The conning-tower view (surfaced only), the machine-gun view and the deck-gun view.
-  void rubkaWiew();
-  void mashGunButton();
-  void parentGun();
 
   // Names the fields and operations of this class.
   static void registerIn(Registry& r);
@@ -483,6 +577,12 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void releaseCollar(int collar);
   void paintButton(const Ref<GameObject>& button, bool ready);
   void showCount(int count);
+  void startViews();
+  void leaveViews(bool aroundView);
+  void clearIdentification();
+  void gunStep(float h);
+  void reloadGun(float h);
+  void coolMashGun(float h);
   Vec3 previousPos_{0.0f};
   // The event log, oldest line first; it lives as long as the scene.
   std::vector<std::string> str_;

@@ -2,6 +2,7 @@
 
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
+#include "platform/audio_source.h"
 #include "platform/particle_system.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
@@ -45,12 +46,13 @@ void ButtonManager::getPlayer() {
       pointTorp1 = s.find("player/Torpedo");
       break;
   }
-  torpedoPanel();
   gunPoint = s.find("player/playerGun/vilka/stvol/gunPoint");
   fireObject = s.find("player/playerPul/stvol/fireObject");
   stvolPul = s.find("player/playerPul/stvol");
   pricel = nullptr;
   mashGunBoat = nullptr;
+  soundMash = stvolPul ? stvolPul->get<AudioSource>() : nullptr;
+  if (AudioSource* a = soundMash.get()) a->clip = mashSound;
   if (stvolPul) {
     pricel = s.find("player/playerPul/stvol/osnow/pricel");
     mashGunBoat = s.find("player/playerPul/stvol/osnow/MashGunBoat");
@@ -60,6 +62,8 @@ void ButtonManager::getPlayer() {
   if (GameObject* o = obzor.get(); o && periscope)
     o->transform().setLocalEulerAngles(Vec3(0, 0, -periscope->transform().localEulerAngles().y));
   sled = s.find("player/Sled");
+  prSled = sled ? sled->get<ParticleSystem>() : nullptr;
+  premSled = false;
 }
 
 }  // namespace ballast

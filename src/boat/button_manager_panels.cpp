@@ -46,6 +46,7 @@ void ButtonManager::start() {
   }
   OnButtonMove();
   takeBarSizes();
+  startViews();
   ElectricLvl = 100;
   showBattery();
   highWater = waterHigh;

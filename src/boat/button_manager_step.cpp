@@ -73,7 +73,7 @@ void ButtonManager::updateInstruments() {
   if (GameObject* n = StrelkaSpeed.get())
     n->transform().setLocalEulerAngles(Vec3(0, 0, speedSheep * rateDegris + kSpeedNeedleZero));
   sledWiew();
-  pulemet();
+  gunStep(scene().time().fixedDeltaTime);
   if (permisionSturval) animateTelegraph();
 }
 

@@ -61,7 +61,8 @@ void BulletGun::update(float) {
   if (AudioSource* s = shotSource.get()) s->playOneShot(vsplesk);
 }
 
-void BulletGun::onContact(const ContactInfo&) {
+void BulletGun::onContact(const ContactInfo& c) {
+  if (!c.enter) return;
   const Vec3 at = transform().position();
   if (at.y > high2) {
     if (GameObject* flash = fire_guns.get()) {

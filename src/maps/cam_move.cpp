@@ -6,9 +6,8 @@
 
 namespace ballast {
 
-// The gun panel builds on this; until it lands the call changes nothing.
-BALLAST_PENDING_OPERATIONS(CamMove,
-                           downPanelGun)
+// A control of the gun panel is bound to it and it does nothing, by design.
+void CamMove::downPanelGun() {}
 
 void CamMove::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, CamMove, CAM_MOVE_FIELDS);
@@ -16,8 +15,7 @@ void CamMove::registerIn(Registry& r) {
                               searcPlayer, aroundCam, camX2, camX_rubka, camX_gun, camMashGun, returnGun, rotateGun,
                               rotateCam, resetAngle, setStandart, setPeriscope, setPeriscopeMin, setGun, setFar,
                               setNear, onOffDeptObj, offDeepWater, waterOn, waterOff, onCollaider, offCollaider,
-                              resetTime);
-  BALLAST_REGISTER_PENDING(r, CamMove);
+                              resetTime, downPanelGun);
 }
 
 }  // namespace ballast

@@ -159,7 +159,7 @@ class CamMove : public ComponentOf<CamMove> {
   void offCollaider();
   // Looks for the boat again after the rig's delay.
   void resetTime();
-  // Hides the gun views' panel.
+  // Bound to a control of the gun panel; it does nothing.
   void downPanelGun();
 
   // Names the fields and operations of this class.

@@ -17,25 +17,18 @@
 namespace ballast {
 
 namespace {
-// Seconds from the start of a fade to the change of screen, when the screen is dark.
-constexpr float kChangeDelay = 4;
 // The background tiles' side in canvas units.
 constexpr float kTileSide = 512;
 // A task's completion target is drawn from this range when the boat leaves port.
 constexpr int kTaskStepsMin = 17, kTaskStepsMax = 44;
-
-void startFade(GameObject* overlay) {
-  BlackImage::black = false;
-  if (overlay) overlay->setActive(true);
-}
 
 float terrainHeight(bool blackSea) { return blackSea ? 0.0f : kBarentsTerrainHeight; }
 }  // namespace
 
 void Map::buttonMap() {
   Scene& s = scene();
-  startFade(blackImage.get());
-  s.scheduler().invoke(*this, "ButtonMapMode", kChangeDelay);
+  BlackImage::startFade(blackImage.get());
+  s.scheduler().invoke(*this, "ButtonMapMode", kScreenChangeDelay);
   if (TactikMap* tm = controller<TactikMap>(s)) {
     tm->resetWay();
     tm->tacCamOff();
@@ -155,8 +148,8 @@ void Map::closeButton() {
   ButtonManager::angleMap = z + 90;
   if (ButtonManager* helm = controller<ButtonManager>(s)) helm->setAngleMap();
   prefs.setFloat("angleBoat", -z);
-  startFade(blackImage.get());
-  s.scheduler().invoke(*this, "close", kChangeDelay);
+  BlackImage::startFade(blackImage.get());
+  s.scheduler().invoke(*this, "close", kScreenChangeDelay);
 }
 
 void Map::close() {

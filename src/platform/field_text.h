@@ -10,7 +10,7 @@ namespace ballast {
 
 // Shortest text that reads back as the same float.
 std::string formatFloat(float v);
-// A number from script text, or nothing.
+// A finite number from script text, or nothing.
 std::optional<float> parseFloat(std::string_view s);
 // An integer from script text (a whole number), or nothing.
 std::optional<int> parseInt(std::string_view s);

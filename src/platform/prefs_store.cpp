@@ -1,8 +1,12 @@
 #include "platform/prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -29,6 +33,7 @@ struct Column {
 constexpr std::array<Column, 3> kColumns{{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}}};
 
 constexpr const char* kSelect = "SELECT type, value FROM prefs WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 
 // Files SQLite keeps beside a store in WAL mode; they travel with it when it is moved aside.
@@ -99,10 +104,42 @@ void moveAside(const std::string& path, const std::string& moved, std::error_cod
   }
 }
 
+// The first line of what the integrity check found, without its "*** in database main ***" heading:
+// the player is told in one line that the file is damaged, not given SQLite's page-by-page list.
+std::string firstProblem(std::string_view report) {
+  constexpr std::string_view kHeading = "*** in database main ***\n";
+  if (report.substr(0, kHeading.size()) == kHeading) report.remove_prefix(kHeading.size());
+  return std::string(report.substr(0, report.find('\n')));
+}
+
+// The file as an SQLite URI with the query; characters a URI gives meaning to are escaped.
+std::string fileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) < 0x20) {
+      std::array<char, 4> hex{};
+      std::snprintf(hex.data(), hex.size(), "%%%02X", static_cast<unsigned char>(c));
+      uri += hex.data();
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(const std::string& path) : path_(path) {
   std::string reason;
+  if (!lock(path)) {
+    // Two games writing one career value by value would mix two careers into one.
+    heldElsewhere_ = true;
+    notice_ = "the saved game \"" + path +
+              "\" is open in another Ballast game; close that game, or give this one another saved game with "
+              "--store FILE";
+    openFile(":memory:", reason);
+    return;
+  }
   Opened opened = openFile(path, reason);
   if (opened == Opened::broken) {
     close();
@@ -115,6 +152,7 @@ PrefStore::PrefStore(const std::string& path) : path_(path) {
     } else {
       tell("Saved game \"" + path + "\" is not a valid store (" + reason + "); it was moved to \"" + moved +
            "\" and a new career begins.");
+      lock(path);
       opened = openFile(path, reason);
     }
   }
@@ -122,11 +160,67 @@ PrefStore::PrefStore(const std::string& path) : path_(path) {
     close();
     std::string ignored;
     openFile(":memory:", ignored);
-    tell("Saved game \"" + path + "\" cannot be used (" + reason + "); this career will not be saved.");
+    if (salvage(path)) {
+      tell("Saved game \"" + path + "\" cannot be written (" + reason +
+           "); its career is loaded, but nothing of this session will be saved.");
+    } else {
+      tell("Saved game \"" + path + "\" cannot be used (" + reason + "); this career will not be saved.");
+    }
   }
 }
 
-PrefStore::~PrefStore() { close(); }
+PrefStore::~PrefStore() {
+  close();
+  unlock();
+}
+
+bool PrefStore::lock(const std::string& path) {
+  unlock();
+  if (path.empty() || path == ":memory:") return true;
+  // The lock is on the store file itself and goes with the process however it ends, even by a kill.
+  lockFd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // A file that cannot even be read fails to open as a store as well, and says why there.
+  if (lockFd_ < 0 || flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+  unlock();
+  return false;
+}
+
+void PrefStore::unlock() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+}
+
+bool PrefStore::salvage(const std::string& path) {
+  // Read-only as SQLite would normally read it; then as a file nobody changes, for a folder where
+  // not even the shared-memory file beside it can be made.
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3* saved = nullptr;
+    const std::string uri = fileUri(path, query);
+    const bool copied =
+        sqlite3_open_v2(uri.c_str(), &saved, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        copyRows(saved);
+    sqlite3_close(saved);
+    if (copied) return true;
+  }
+  return false;
+}
+
+bool PrefStore::copyRows(sqlite3* saved) {
+  std::string reason;
+  if (check(saved, reason) != Opened::valid || upsert_ == nullptr) return false;
+  int rc = SQLITE_OK;
+  const Statement rows = prepareOnce(saved, kSelectAll, rc);
+  if (rc != SQLITE_OK) return false;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    // Key, type and value, as they stand in the file.
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
+      sqlite3_bind_value(upsert_, column + 1, sqlite3_column_value(rows.get(), column));
+    const bool stored = sqlite3_step(upsert_) == SQLITE_DONE;
+    sqlite3_reset(upsert_);
+    if (!stored) return false;
+  }
+  return rc == SQLITE_DONE;
+}
 
 PrefStore::Opened PrefStore::openFile(const std::string& path, std::string& reason) {
   if (path.empty()) {
@@ -161,7 +255,7 @@ PrefStore::Opened PrefStore::check(sqlite3* db, std::string& reason) {
   const Statement integrity = prepareOnce(db, "PRAGMA quick_check", rc);
   if (rc != SQLITE_OK || (rc = sqlite3_step(integrity.get())) != SQLITE_ROW) return failure(db, rc, reason);
   if (columnText(integrity.get(), 0) != "ok") {
-    reason = columnText(integrity.get(), 0);
+    reason = firstProblem(columnText(integrity.get(), 0));
     return Opened::broken;
   }
 
@@ -262,12 +356,40 @@ bool PrefStore::bindKey(std::string_view key, const char* type) {
 
 void PrefStore::commit(std::string_view key, bool bound) {
   if (upsert_ == nullptr) return;
-  if (!(bound && sqlite3_step(upsert_) == SQLITE_DONE) && !failureReported_) {
-    failureReported_ = true;
-    std::fprintf(stderr, "Could not save \"%.*s\" to \"%s\": %s (later failures are not reported)\n",
-                 static_cast<int>(key.size()), key.data(), path_.c_str(), sqlite3_errmsg(db_));
+  // After a failure inside a batch the batch is lost; a later write must not land on its own.
+  if (!batchFailed_ && !(bound && sqlite3_step(upsert_) == SQLITE_DONE)) {
+    batchFailed_ = batchOpen_;
+    reportFailure(key);
   }
   sqlite3_reset(upsert_);
+}
+
+void PrefStore::reportFailure(std::string_view what) {
+  if (failureReported_) return;
+  failureReported_ = true;
+  std::fprintf(stderr, "Could not save \"%.*s\" to \"%s\": %s (later failures are not reported)\n",
+               static_cast<int>(what.size()), what.data(), path_.c_str(), sqlite3_errmsg(db_));
+}
+
+PrefStore::Batch::Batch(PrefStore& store) : store_(store) { store_.beginBatch(); }
+
+PrefStore::Batch::~Batch() { store_.endBatch(); }
+
+void PrefStore::beginBatch() {
+  if (batchDepth_++ > 0 || db_ == nullptr) return;
+  batchFailed_ = false;
+  // When the batch cannot begin its writes still go, one by one.
+  batchOpen_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void PrefStore::endBatch() {
+  if (--batchDepth_ > 0 || !batchOpen_) return;
+  batchOpen_ = false;
+  const bool failed = batchFailed_;
+  batchFailed_ = false;
+  if (!failed && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  if (!failed) reportFailure("a batch of values");
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 const std::string& PrefStore::notice() const { return notice_; }

@@ -10,6 +10,7 @@
 #include "platform/particle_system.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "scene/model_parts.h"
 #include "scene/scene_parts.h"
 
 namespace ballast {
@@ -20,6 +21,8 @@ constexpr Color kBottom{0.42f, 0.16f, 0.12f, 1};  // red anti-fouling below the 
 constexpr Color kDeck{0.24f, 0.2f, 0.16f, 1};     // wooden casing
 constexpr Color kBrass{0.71f, 0.55f, 0.26f, 1};
 constexpr Color kTower{0.36f, 0.40f, 0.38f, 1};
+// The periscope's height above the tower.
+constexpr float kPeriscopeHeight = 0.35f;
 
 // Body settings shared by the five boats: light drag ahead, heavy drag sideways and up and down, so the
 // thrust gives the class's top speed while depth keeping settles within its band and turns do not skid.
@@ -69,14 +72,6 @@ BoatClass& addBoatClass(GameObject& o, int classNumber) {
   }
 }
 
-GameObject& part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
-  GameObject& o = scene.create(name, &parent);
-  o.transform().setLocalPosition(at);
-  return o;
-}
-
-void meshPart(GameObject& o, std::shared_ptr<Mesh> mesh) { o.add<MeshRenderer>().mesh = std::move(mesh); }
-
 GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   GameObject& boat = scene.createTemplate(h.templateName);
   const float half = h.length * 0.5f;
@@ -111,9 +106,14 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
                       .box(Vec3(0, towerH, 0), Vec3(2 * towerR, 0.015f, towerLen + 1.6f * towerR), kDeck)
                       .build());
   part(scene, boat, "PointRubka", Vec3(0, h.height * 0.5f + towerH + 0.12f, towerZ));
+  // The periscope stands on its own z axis and trains about it; its eyepiece is at the head.
   GameObject& periscope = part(scene, boat, "Periscope", Vec3(0, h.height * 0.5f + towerH, towerZ + 0.05f));
-  meshPart(periscope, MeshBuilder().cylinderY(Vec3(0.0f), 0.012f, 0, 0.35f, 6, kDeck).build());
-  part(scene, periscope, "PointPeriscope", Vec3(0, 0.35f, 0));
+  periscope.transform().setLocalEulerAngles(Vec3(-90, 0, 0));
+  meshPart(periscope, MeshBuilder()
+                          .cylinderZ(Vec3(0.0f), 0.012f, 0.012f, 0, kPeriscopeHeight, 6, kDeck)
+                          .box(Vec3(0, -0.012f, kPeriscopeHeight), Vec3(0.03f, 0.04f, 0.035f), kDeck)
+                          .build());
+  part(scene, periscope, "PointPeriscope", Vec3(0, 0, kPeriscopeHeight));
 
   GameObject& rudder = part(scene, boat, "Rul", Vec3(0, 0, -half - 0.05f));
   meshPart(rudder, MeshBuilder().box(Vec3(0.0f), Vec3(0.02f, 0.18f, 0.16f), kHull).build());

@@ -55,7 +55,7 @@ void buildDepthPanel(SceneParts& parts, WidgetFactory& ui) {
   // the class's periscope depth, marked under the depth needle
   if (GameObject* depthNeedle = helm.strelkaDept.get(); depthNeedle && depthNeedle->transform().parent()) {
     GameObject& gauge = depthNeedle->transform().parent()->gameObject();
-    GameObject& mark = ui.text(gauge, "markPeriscope", kCentre, Vec2(0.0f), kMarkSize, "P", kMarkSize.y, kMarkColour);
+    GameObject& mark = ui.text(gauge, "markPeriscope", kCentre, Vec2(0.0f), kMarkSize, "P", kMarkSize.y * 0.8f, kMarkColour);
     mark.transform().setSiblingIndex(0);
     helm.markPeriscope = &mark;
   }

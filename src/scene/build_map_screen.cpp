@@ -8,7 +8,6 @@
 #include "scene/map_pictures.h"
 #include "scene/scene_parts.h"
 #include "scene/widget_factory.h"
-#include "shell/black_image.h"
 
 namespace ballast {
 
@@ -125,14 +124,6 @@ void buildMapScreen(SceneParts& parts, WidgetFactory& ui) {
   buildControls(map, parts, ui);
   // the message line reads over the map as well
   if (GameObject* line = parts.helm->owerText.get()) line->transform().setAsLastSibling();
-}
-
-void buildFade(SceneParts& parts, WidgetFactory& ui) {
-  GameObject& overlay = ui.image(*parts.canvas, "blackImage", kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", Color{0, 0, 0, 0});
-  stretch(overlay);
-  overlay.add<BlackImage>();
-  overlay.setActive(false);
-  parts.map->blackImage = &overlay;
 }
 
 }  // namespace ballast

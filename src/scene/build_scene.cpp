@@ -4,6 +4,7 @@
 #include "maps/map.h"
 #include "platform/scene.h"
 #include "scene/build_terrain.h"
+#include "scene/pictures.h"
 #include "scene/scene_parts.h"
 #include "scene/widget_factory.h"
 
@@ -24,6 +25,9 @@ void wireTerrains(const Terrains& t, SceneParts& parts) {
 }  // namespace
 
 bool buildScene(Scene& scene, std::string& error) {
+  addMenuPictures();
+  addDockPictures();
+  addTutorialPictures();
   scene.beginLoad();
   SceneParts parts;
   buildControllers(scene, parts);
@@ -37,17 +41,25 @@ bool buildScene(Scene& scene, std::string& error) {
   buildTacticMap(scene, parts, ui);
   buildTorpedoPanels(scene, parts, ui);
   buildDepthPanel(parts, ui);
-  buildMenuScreen(parts, ui);
+  buildViewPanels(scene, parts, ui);
+  buildGunPanels(scene, parts, ui);
   buildMapScreen(parts, ui);
+  buildDock(parts, ui);
+  // the letter types over the chart and the dock alike
   buildTaskLetter(parts, ui);
-  // the tally panel opens over everything else but the fade
   buildLogPanel(parts, ui);
-  buildFade(parts, ui);
+  // the menu and the tutorial lie over every screen of play, the fade over everything
+  buildMenuScreen(parts, ui);
+  buildTutorial(parts, ui);
+  buildFadeOverlay(parts, ui);
   buildBoatTemplates(scene, parts);
+  buildGunTemplates(scene, parts);
+  buildDockModels(scene, parts);
   buildShipTemplates(scene, parts);
   // after the ships: the aircraft fire the ships' machine-gun bullet
   buildAircraftTemplates(scene, parts);
   buildTorpedoTemplate(scene, parts);
+  buildShellTemplates(scene, parts);
   buildChargeTemplates(scene, parts);
   buildEnemyGunTemplates(scene, parts);
   // after the ships, the charges and the guns it hands out

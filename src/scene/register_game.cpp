@@ -14,6 +14,8 @@
 #include "enemy/move_suhogruz.h"
 #include "enemy/tral_move.h"
 #include "enemy/war_sheep.h"
+#include "boat/mash_gun_my.h"
+#include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
@@ -34,22 +36,23 @@ void registerGame(Registry& r) {
   Scenario::registerIn(r);
   TactikMap::registerIn(r);
   BlackImage::registerIn(r);
+  Timer::registerIn(r);
   CamMove::registerIn(r);
   r.setHost("CamMove", kMainCamera);
   registerBoatClasses(r);
   airGotha2::registerIn(r);
   AirBomb::registerIn(r);
   BombMove::registerIn(r);
-  BulletGun::registerIn(r);
   GunEnemyScript::registerIn(r);
   TorpedaMove::registerIn(r);
-  Timer::registerIn(r);
   MoveSuhogruz::registerIn(r);
   MoveLainer::registerIn(r);
   TralMove::registerIn(r);
   esminetsMove::registerIn(r);
   warSheep::registerIn(r);
   MashBullet::registerIn(r);
+  BulletGun::registerIn(r);
+  MashGunMy::registerIn(r);
 }
 
 }  // namespace ballast

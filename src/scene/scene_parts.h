@@ -25,6 +25,8 @@ struct SceneParts {
   Scenario* scenario = nullptr;
   // The global map's chart picture ("mapObj"), which carries the task area's mark; null until it is built.
   GameObject* mapPicture = nullptr;
+  // The row of view buttons, which comes and goes with the helm's compass; null until the views are built.
+  GameObject* viewRow = nullptr;
 };
 
 // The controller object "scrObj" with every controller.
@@ -37,8 +39,16 @@ void buildCanvas(Scene& scene, SceneParts& parts);
 void buildDepthPanel(SceneParts& parts, WidgetFactory& ui);
 // The tally panel: the date, the event log and the patrol's and the career's tallies.
 void buildLogPanel(SceneParts& parts, WidgetFactory& ui);
-// The main menu's career controls.
+// The main menu: background, buttons, language, version line, new-game, sea and exit questions.
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui);
+// The tutorial's pages.
+void buildTutorial(SceneParts& parts, WidgetFactory& ui);
+// The dock's panels and pop-ups: roster, boat information, armament, crew, port.
+void buildDock(SceneParts& parts, WidgetFactory& ui);
+// The full-screen fade, above every other widget.
+void buildFadeOverlay(SceneParts& parts, WidgetFactory& ui);
+// The dock models of the two seas.
+void buildDockModels(Scene& scene, SceneParts& parts);
 // The helm: telegraph and speed panel, course ring, instruments, message line and helm buttons.
 void buildHelmHud(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 // The tactical map: its top-view camera, route and bearing lines, boat marker template and controls.
@@ -49,8 +59,6 @@ void buildTorpedoPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
 void buildTorpedoTemplate(Scene& scene, SceneParts& parts);
 // The global map: background, chart with its markers and route layer, and the map's controls.
 void buildMapScreen(SceneParts& parts, WidgetFactory& ui);
-// The fade overlay, over every other widget.
-void buildFade(SceneParts& parts, WidgetFactory& ui);
 // The five boat templates with every part the game looks up.
 void buildBoatTemplates(Scene& scene, SceneParts& parts);
 // The task letter's panel, the task button at sea and the task area's mark.
@@ -63,6 +71,15 @@ void buildChargeTemplates(Scene& scene, SceneParts& parts);
 void buildEnemyGunTemplates(Scene& scene, SceneParts& parts);
 // Gives the escort templates their charge rails and charge, and the warships their gun mounts.
 void armEscortTemplates(Scene& scene, SceneParts& parts);
+// The view modes' panels and buttons: periscope with its dial and zoom, tower and binoculars, the identification
+// read-out, the launcher panels the periscope shows.
+void buildViewPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun and machine-gun panels, the gun sight and the aiming surface.
+void buildGunPanels(Scene& scene, SceneParts& parts, WidgetFactory& ui);
+// The deck-gun shell, its muzzle flash, the machine-gun bullet and their splashes and hits.
+void buildShellTemplates(Scene& scene, SceneParts& parts);
+// The deck guns of the four calibres and the machine gun that the dock fits to the boat.
+void buildGunTemplates(Scene& scene, SceneParts& parts);
 // Hands the encounter templates, found by name, to the mission controller.
 void wireEncounterTemplates(const Scene& scene, SceneParts& parts);
 // The ship templates, the convoy formation and the enemy machine-gun bullet.

@@ -12,6 +12,8 @@ constexpr float kLabelShare = 0.45f;
 constexpr Color kInk{0.13f, 0.1f, 0.07f, 1};
 }
 
+GameObject& labelOf(GameObject& control) { return control.transform().children().front()->gameObject(); }
+
 GameObject& WidgetFactory::image(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                                  const std::string& sprite, Color color) {
   GameObject& o = scene_.create(std::move(name), &parent);

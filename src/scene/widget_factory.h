@@ -10,6 +10,14 @@ namespace ballast {
 class GameObject;
 class Scene;
 
+// Text on the dark enamel panels.
+inline constexpr Color kPanelText{0.93f, 0.9f, 0.82f, 1};
+// A widget that only groups or takes touches shows nothing.
+inline constexpr Color kInvisible{1, 1, 1, 0};
+
+// The label the factory put on a button or toggle.
+GameObject& labelOf(GameObject& control);
+
 // Makes the interface's widgets in a few lines each.
 class WidgetFactory {
  public:

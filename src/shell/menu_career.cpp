@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "boat/button_manager.h"
 #include "maps/map.h"
@@ -49,6 +51,12 @@ std::array<Saved<float>, 5> effectKeys() {
            {"effectStMashSodergatelS", &Menu::effectStMashSodergatel}}};
 }
 
+// A stored value the career cannot use is replaced, with one line saying so.
+int repaired(const char* key, int stored, int replacement) {
+  std::fprintf(stderr, "career: stored %s %d cannot be used; %d instead\n", key, stored, replacement);
+  return replacement;
+}
+
 std::array<Saved<int>, 5> tallyKeys() {
   return {{{"tonnAllS", &Menu::tonnAll},
            {"airAllS", &Menu::airAll},
@@ -82,6 +90,9 @@ void Menu::setPortsAndDamage() {
 
 void Menu::start() {
   PrefStore& prefs = scene().prefs();
+  hideOverlays();
+  // A new career is kept whole or not at all: a kill halfway must not leave a career without its crew.
+  const PrefStore::Batch batch(prefs);
   setPortsAndDamage();
   if (!prefs.hasKey("weapon5S")) {
     weapon5 = "1100";
@@ -98,7 +109,7 @@ void Menu::start() {
       if (auto* tg = t->get<Toggle>()) tg->isOn = false;
     newSet();
   }
-  changeText();
+  showMenuScreen();
 }
 
 void Menu::loadCareer(PrefStore& prefs) {
@@ -116,6 +127,7 @@ void Menu::loadCareer(PrefStore& prefs) {
   }
   blueContinue();
   lng = prefs.getInt("lng");
+  if (lng < 0 || lng > 4) lng = repaired("lng", lng, 0);
   addSaveWeapon();
   addSaveSkill();
   addEffective();
@@ -128,8 +140,15 @@ void Menu::loadCareer(PrefStore& prefs) {
     prefs.setInt("Date", 1);
   }
   if (appPoint < numBoat) numBoat = appPoint == 0 ? 1 : appPoint;
-  // A career whose class key was lost would never get a boat; it sails the first class instead.
-  if (numBoat < 1) numBoat = 1;
+  // A class outside the five (a lost key, a damaged store) would never get a boat; the nearest one sails.
+  const int classes = static_cast<int>(kNewWeapons.size());
+  if (numBoat < 1 || numBoat > classes) {
+    const int sailed = std::clamp(numBoat, 1, classes);
+    // a career that has no class yet sails the first one without a word
+    if (prefs.hasKey("numBoatS"))
+      std::fprintf(stderr, "Saved boat class %d is not one of 1 to %d; class %d sails.\n", numBoat, classes, sailed);
+    numBoat = sailed;
+  }
   const bool right = prefs.getInt("flag") != 0;
   if (GameObject* t = toggleSb.get())
     if (auto* tg = t->get<Toggle>()) tg->isOn = right;
@@ -178,7 +197,10 @@ void Menu::addEffective() {
 }
 
 void Menu::demageGame() {
-  for (auto& t : tallyKeys()) *t.field = scene().prefs().getInt(t.key);
+  for (auto& t : tallyKeys()) {
+    *t.field = scene().prefs().getInt(t.key);
+    if (*t.field < 0) *t.field = repaired(t.key, *t.field, 0);
+  }
 }
 
 void Menu::addSkill() {

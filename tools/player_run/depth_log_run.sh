@@ -11,6 +11,9 @@ if [ "$lang" = 1 ]; then logged='1 янв. Замечен конвой.\n'; else
 tag="$lang-$size"
 # The waits are game time and generous: slow software rendering makes game time lag the clicks.
 cat > "$shots" <<SHOTS
+# the main menu lies over the sea at start; this run plays at sea at once
+run 0.1
+call Menu.closeMenu
 # the helm's controls as they are on leaving port, the tally button among them
 run 0.5
 call ButtonManager.OnButtonMove

@@ -9,6 +9,9 @@ bin=$1 out=$2 lang=$3 size=$4
 . "$(dirname "$0")/x_session.sh"
 
 cat > "$work/shots.txt" <<SHOTS
+# the main menu lies over the sea at start; this run plays at sea at once
+run 0.1
+call Menu.closeMenu
 run 16
 expect Map.mapMode == true
 screenshot $out/map-1-open-$tag.png

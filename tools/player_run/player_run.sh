@@ -11,6 +11,9 @@ bin=$1 out=$2 lang=$3 size=$4
 # makes game time lag, so the script's waits are generous and its checks say what happened.
 tag="$lang-$size"
 cat > "$shots" <<SHOTS
+# the main menu lies over the sea at start; this run plays at sea at once
+run 0.1
+call Menu.closeMenu
 run 5
 screenshot $out/1-start-$tag.png
 run 75

@@ -10,6 +10,9 @@ bin=$1 out=$2 lang=$3 size=$4
 tag="$lang-$size"
 # The waits are game time and generous: slow software rendering makes game time lag the clicks.
 cat > "$shots" <<SHOTS
+# the main menu lies over the sea at start; this run plays at sea at once
+run 0.1
+call Menu.closeMenu
 run 30
 expect TactikMap.tacticMode == true
 expect TacticCamera:Camera.orthoSize == 30 1.5

@@ -6,9 +6,12 @@ mkdir -p "$out"
 work=$(mktemp -d) shots=$work/shots.txt tag="$lang-$size"
 trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A career at Novorossiysk in the chosen language, on the first day of the year.
-printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
-"$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
+# A career at Novorossiysk in the chosen language, on the first day of the year, unless the run starts from a
+# first start (fresh=1).
+if [ "${fresh:-}" != 1 ]; then
+  printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+  "$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
+fi
 
 # Starts Xvfb and the game on the career store $work/career.db with the script $shots; sets game and xvfb.
 start_game() {

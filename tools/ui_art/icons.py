@@ -98,3 +98,37 @@ def icon_log(c):
                 pen.line([(s * 0.16, y - 0.02), (s * 0.72, y + 0.03)], 0.05)
         pen.poly([(0.28, -0.85), (0.36, -0.9), (1.0, 0.05), (0.9, 0.1)])
     _engraved(c, fn)
+
+
+def icon_gun(c):
+    """A deck gun on its pedestal, the barrel raised to the right."""
+    def fn(pen):
+        pen.poly([(-0.45, -0.85), (0.35, -0.85), (0.2, -0.55), (-0.3, -0.55)])
+        pen.poly([(-0.2, -0.55), (0.1, -0.55), (0.1, -0.05), (-0.2, -0.05)])
+        pen.poly([(-0.55, -0.15), (-0.1, -0.35), (0.9, 0.45), (0.8, 0.6)])
+        pen.poly([(-0.75, 0.05), (-0.35, 0.05), (-0.35, 0.45), (-0.75, 0.35)])
+    _engraved(c, fn)
+
+
+def icon_mashgun(c):
+    """A machine gun on a tripod, its water jacket and muzzle to the right."""
+    def fn(pen):
+        pen.poly([(-0.7, 0.05), (0.45, 0.05), (0.45, 0.35), (-0.7, 0.35)])
+        pen.poly([(0.45, 0.14), (0.95, 0.14), (0.95, 0.26), (0.45, 0.26)])
+        pen.poly([(-0.95, 0.1), (-0.7, 0.1), (-0.7, 0.3), (-0.95, 0.3)])
+        pen.line([(-0.1, 0.05), (-0.6, -0.85)], 0.08)
+        pen.line([(-0.1, 0.05), (0.4, -0.85)], 0.08)
+        pen.line([(-0.1, 0.05), (-0.1, -0.85)], 0.08)
+    _engraved(c, fn)
+
+
+def icon_around(c):
+    """An eye in a circling arrow: the view round the boat."""
+    def fn(pen):
+        n = 28
+        pen.line([(0.82 * math.cos(math.radians(40 + 300 * i / n)), 0.82 * math.sin(math.radians(40 + 300 * i / n)))
+                  for i in range(n + 1)], STROKE)
+        pen.poly([(0.8, 0.3), (0.95, 0.72), (0.5, 0.62)])
+        pen.poly([(-0.5, 0.0), (0.0, 0.32), (0.5, 0.0), (0.0, -0.32)])
+        pen.poly([(-0.12, 0.0), (0.0, 0.12), (0.12, 0.0), (0.0, -0.12)], fill=0)
+    _engraved(c, fn)

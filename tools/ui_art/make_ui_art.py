@@ -10,6 +10,7 @@ from canvas import Canvas
 import dials
 import icons
 import pieces
+import sights
 from materials import GREEN_ENAMEL, RED_ENAMEL
 import symbols
 
@@ -46,6 +47,12 @@ PICTURES = {
     "icon_tower": (256, 256, icons.icon_tower, PART),
     "icon_exit": (256, 256, icons.icon_exit, PART),
     "icon_log": (256, 256, icons.icon_log, PART),
+    "icon_gun": (256, 256, icons.icon_gun, PART),
+    "icon_mashgun": (256, 256, icons.icon_mashgun, PART),
+    "icon_around": (256, 256, icons.icon_around, PART),
+    "periscope_mask": (512, 512, sights.periscope_mask, FACE),
+    "binocular_mask": (1024, 512, sights.binocular_mask, FACE),
+    "gun_sight": (512, 512, sights.gun_sight, FACE),
 }
 
 

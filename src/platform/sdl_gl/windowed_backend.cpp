@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <SDL.h>
 
+#include "platform/quiet_stderr.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/audio/audio_mixer.h"
 #include "platform/sdl_gl/gl_window.h"
@@ -20,6 +22,54 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 // How long a minimised window rests between frames (ms).
 constexpr Uint32 kMinimisedRestMs = 16;
+// Video drivers that show nothing: used only when SDL_VIDEODRIVER names them, never as a fallback.
+constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+// The drivers SDL would try by itself, less the invisible ones, as its comma-separated list.
+std::string visibleDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (std::find(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers), name) != std::end(kInvisibleDrivers))
+      continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
+
+// The display the player meant, as the environment names it.
+std::string displayNamed() {
+  std::string named;
+  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    if (!named.empty()) named += ' ';
+    named += std::string(variable) + "=" + value;
+  }
+  return named.empty() ? "(none named)" : named;
+}
+
+// Starts SDL's video on a display that shows the window; false with the display named in error.
+bool startVideo(std::string& error) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked == nullptr || *asked == '\0') {
+    // An empty list would let SDL fall back on every driver, the invisible ones too.
+    const std::string drivers = visibleDrivers();
+    if (drivers.empty()) {
+      error = "this build of SDL has no video driver that shows a window";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  bool started = false;
+  {
+    const QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) error = "cannot open the display " + displayNamed() + " (" + SDL_GetError() + ")";
+  return started;
+}
 
 class WindowedBackend : public Backend {
  public:
@@ -32,10 +82,7 @@ class WindowedBackend : public Backend {
   }
 
   bool init(std::string& error) override {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("no display for a window: ") + SDL_GetError();
-      return false;
-    }
+    if (!startVideo(error)) return false;
     videoStarted_ = true;
     window_ = std::make_unique<GlWindow>();
     if (!window_->open(options_, error)) return false;

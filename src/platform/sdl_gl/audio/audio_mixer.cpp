@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/quiet_stderr.h"
+
 namespace ballast {
 
 namespace {
@@ -15,6 +17,7 @@ void fill(void* user, Uint8* stream, int bytes) {
 
 bool AudioMixer::open(std::string& notice) {
   if (device_) return true;
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     notice = std::string("sound: no audio device (") + SDL_GetError() + "); playing silent";
     return false;

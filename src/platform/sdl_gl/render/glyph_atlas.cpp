@@ -68,6 +68,11 @@ void GlyphAtlas::wipe() {
   ++generation_;
 }
 
+bool GlyphAtlas::hasGlyph(FontFace face, char32_t cp) const {
+  FT_Face f = faces_[static_cast<int>(face)];
+  return f && FT_Get_Char_Index(f, cp) != 0;
+}
+
 const Glyph& GlyphAtlas::glyph(FontFace face, int pixelSize, char32_t cp) {
   pixelSize = std::clamp(pixelSize, 1, kMaxGlyphPixels);
   const uint64_t key = keyOf(face, pixelSize, cp);

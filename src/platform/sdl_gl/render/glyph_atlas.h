@@ -39,6 +39,8 @@ class GlyphAtlas {
   bool init(std::string& error);
   // A glyph of a face at a pixel size, rasterised into the atlas the first time.
   const Glyph& glyph(FontFace face, int pixelSize, char32_t codepoint);
+  // Whether the face draws a code point with a glyph of its own (not the missing-glyph box).
+  bool hasGlyph(FontFace face, char32_t codepoint) const;
   // The face's vertical metrics at a pixel size.
   FontMetrics metrics(FontFace face, int pixelSize);
 

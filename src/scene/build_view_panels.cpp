@@ -1,0 +1,128 @@
+#include <array>
+
+#include "boat/button_manager.h"
+#include "maps/tactik_map.h"
+#include "platform/audio_source.h"
+#include "platform/scene.h"
+#include "platform/ui/widgets.h"
+#include "scene/scene_parts.h"
+#include "scene/view_layout.h"
+#include "scene/widget_factory.h"
+
+namespace ballast {
+
+namespace {
+const Vec2 kCentre(0.5f), kTop(0.5f, 1), kTopLeft(0, 1), kBottomLeft(0, 0);
+constexpr Color kClear{1, 1, 1, 0};
+constexpr Color kBlack{0, 0, 0, 1};
+// The round eyepiece and sight fill the screen's height; black bars close the sides.
+constexpr float kEyepiece = 1080, kSideBar = 1200;
+// The bearing dial of the periscope, on the black beside the glass.
+const Vec2 kDialAt(720, 180), kDialSize(220, 220);
+// Identification read-out: four texts across the top, under the message line.
+constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
+const Vec2 kReadoutSize(320, 100);
+// Placeholder launcher panels, the count of torpedoes beside them, top left.
+
+void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  GameObject& panel = viewSurface(ui, *parts.canvas, "panelPer");
+  ui.onPointer(panel, *parts.controllers, "ButtonManager", "raySheep", "periscopeRot");
+  eyepiece(ui, panel, "periscope_mask");
+  GameObject& dial = ui.image(panel, "obzorRt", kCentre, kDialAt, kDialSize, "compass_ring");
+  passThrough(dial);
+  passThrough(ui.image(panel, "obzorIndex", kCentre, kDialAt + Vec2(0, kDialSize.y * 0.5f), Vec2(24, 24),
+                       "compass_marker"));
+  helm.panelPer = &panel;
+  helm.obzorRt = &dial;
+  GameObject& zoom = viewButton(ui, *parts.viewRow, "buttonKrat", kZoomSlot, "button_round", "buttonKratPress");
+  GameObject& label = ui.text(zoom, "kratText", kCentre, Vec2(0.0f), Vec2(kViewButton), "x2", kViewButton.y * 0.4f,
+                              Color{0.13f, 0.1f, 0.07f, 1});
+  auto& click = zoom.add<AudioSource>();
+  click.clip = helm.kratSound;
+  helm.buttonKrat = &zoom;
+  helm.kratText = &label;
+  helm.krat = &click;
+}
+
+void buildTower(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  GameObject& panel = viewSurface(ui, *parts.canvas, "panelBin");
+  passThrough(panel);
+  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(2 * kEyepiece, kEyepiece), "binocular_mask"));
+  helm.panelBin = &panel;
+  helm.butBinokle = &viewButton(ui, *parts.viewRow, "butBinokle", kBinocularSlot, "icon_binoculars", "buttonBinOn");
+}
+
+void buildReadout(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  const std::array<std::pair<const char*, Ref<GameObject> ButtonManager::*>, 4> texts{{
+      {"nameSheep", &ButtonManager::nameSheep},
+      {"distSheep", &ButtonManager::distSheep},
+      {"speedSh", &ButtonManager::speedSh},
+      {"cource", &ButtonManager::cource},
+  }};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * kReadoutStep;
+    helm.*texts[i].second = &ui.text(*parts.canvas, texts[i].first, kTop, Vec2(x, kReadoutY), kReadoutSize, "",
+                                     kReadoutFont, Color{1, 1, 0.8f, 1});
+  }
+}
+
+void buildViewButtons(SceneParts& parts, WidgetFactory& ui) {
+  viewButton(ui, *parts.viewRow, "buttonAround", kAroundSlot, "icon_around", "aroundButton");
+  viewButton(ui, *parts.viewRow, "buttonRubka", kTowerSlot, "icon_tower", "rubkaWiew");
+  viewButton(ui, *parts.viewRow, "buttonPeriscope", kPeriscopeSlot, "icon_periscope", "periscopeButton");
+}
+}  // namespace
+
+GameObject& viewSurface(WidgetFactory& ui, GameObject& canvas, const char* name) {
+  GameObject& s = ui.image(canvas, name, kBottomLeft, Vec2(0.0f), Vec2(0.0f), "", kClear);
+  auto* w = s.get<Widget>();
+  w->anchorMin = Vec2(0.0f);
+  w->anchorMax = Vec2(1.0f);
+  w->pivot = Vec2(0.5f);
+  return s;
+}
+
+void passThrough(GameObject& o) { o.get<Widget>()->raycastTarget = false; }
+
+void eyepiece(WidgetFactory& ui, GameObject& panel, const char* sprite) {
+  passThrough(ui.image(panel, "glass", kCentre, Vec2(0.0f), Vec2(kEyepiece), sprite));
+  for (float side : {-1.0f, 1.0f})
+    passThrough(ui.image(panel, side < 0 ? "barLeft" : "barRight", kCentre,
+                         Vec2(side * (kEyepiece + kSideBar) * 0.5f, 0), Vec2(kSideBar, kEyepiece + 200), "", kBlack));
+}
+
+GameObject& viewButton(WidgetFactory& ui, GameObject& row, const char* name, Vec2 slot, const char* icon,
+                       const char* operation) {
+  GameObject& b = ui.button(row, name, kBottomLeft, slot, kViewButton, "button_round", "ButtonManager", operation);
+  if (std::string_view(icon) != "button_round") passThrough(ui.image(b, "icon", kCentre, Vec2(0.0f), kViewButton, icon));
+  return b;
+}
+
+void lowerToViewLayer(GameObject& panel) { panel.transform().setSiblingIndex(1); }
+
+void buildViewPanels(Scene&, SceneParts& parts, WidgetFactory& ui) {
+  // The row hangs from the compass's lower-left corner, offset back to the canvas's own corner, so the helm
+  // shows and hides it with the compass.
+  GameObject& compass = *parts.helm->kompasPan;
+  const auto* c = compass.get<Widget>();
+  GameObject& row = ui.image(compass, "viewButtons", kBottomLeft,
+                             -(c->anchoredPosition - c->sizeDelta * c->pivot), Vec2(0.0f), "", kClear);
+  passThrough(row);
+  parts.viewRow = &row;
+  buildReadout(parts, ui);
+  buildPeriscope(parts, ui);
+  buildTower(parts, ui);
+  buildViewButtons(parts, ui);
+  for (GameObject* p : {parts.helm->panelBin.get(), parts.helm->panelPer.get()}) lowerToViewLayer(*p);
+  // A tap on the open sea in the all-around or tower view identifies what it lands on.
+  if (GameObject* around = parts.helm->dragImageAround.get())
+    if (auto* pe = around->get<PointerEvents>()) pe->onDown = Binding{parts.controllers, "ButtonManager", "raySheep"};
+  TactikMap& map = *parts.controllers->get<TactikMap>();
+  map.panPer = parts.helm->panelPer;
+  map.panRub = parts.helm->butBinokle;
+}
+
+}  // namespace ballast
