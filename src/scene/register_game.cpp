@@ -15,7 +15,6 @@
 #include "enemy/tral_move.h"
 #include "enemy/war_sheep.h"
 #include "boat/mash_gun_my.h"
-#include "dock/office.h"
 #include "maps/cam_move.h"
 #include "maps/map.h"
 #include "maps/scenario.h"
