@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/draw_layer.h"
 
 namespace ballast {
 
@@ -20,6 +21,7 @@ class Camera : public ComponentOf<Camera> {
   float nearClip = 0.05f;
   float farClip = 3000;
   int depth = 0;  // cameras draw from low to high depth
+  LayerMask cullingMask = kAllLayers;  // the drawing layers this camera shows
   // The ray through a screen point (pixels, origin lower left) of a screen of that size.
   Ray screenPointToRay(Vec2 screen, Vec2 screenSize) const;
   // A world point's screen position in pixels, with its distance in front of the camera in z.

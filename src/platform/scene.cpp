@@ -80,6 +80,7 @@ GameObject& Scene::cloneInto(const GameObject& src, GameObject& parent, ObjectMa
                              std::vector<Component*>& made) {
   GameObject& o = parent.addChild(src.name());
   o.setTag(src.tag());
+  o.setLayer(src.layer());
   o.setActive(src.activeSelf());
   o.transform().setLocalPosition(src.transform().localPosition());
   o.transform().setLocalRotation(src.transform().localRotation());
