@@ -66,7 +66,7 @@ bool Renderer::eyeUnderWater(const FrameView& view) const {
   return false;
 }
 
-void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
+void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay) {
   ++frame_;
   gatherScene(scene.root(), items_);
   const FrameView view = items_.camera ? makeFrameView(*items_.camera, width, height) : defaultFrameView(width, height);
@@ -108,7 +108,7 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
 
   gl::Disable(GL_DEPTH_TEST);
   blendOver();
-  ui_.draw(scene, width, height);
+  ui_.draw(scene, width, height, overlay);
   gl::DepthMask(GL_TRUE);
   if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
 }

@@ -23,8 +23,9 @@ class Renderer {
  public:
   // Builds every pass for the current context (GL 3.3 core or GLES 3.0); false with the reason.
   bool init(bool gles, std::string& error);
-  // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time.
-  void draw(Scene& scene, int width, int height, float effectSeconds);
+  // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time;
+  // the frame-time overlay goes on top when given.
+  void draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay = nullptr);
   // Forgets everything cached from a scene that was replaced.
   void forgetScene();
 

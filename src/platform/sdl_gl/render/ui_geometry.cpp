@@ -23,6 +23,14 @@ constexpr Color kBoxFace{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kCheckColor{0.1f, 0.45f, 0.15f, 1};
 constexpr Color kDropdownFace{0.92f, 0.92f, 0.92f, 1};
 constexpr Color kDropdownText{0.1f, 0.1f, 0.1f, 1};
+// The frame-time overlay: its plate, graph bars (fast, slow) and guide line, and its size in pixels.
+constexpr Color kOverlayPlate{0, 0, 0, 0.6f};
+constexpr Color kOverlayFast{0.3f, 0.9f, 0.4f, 0.9f};
+constexpr Color kOverlaySlow{1, 0.35f, 0.25f, 0.9f};
+constexpr Color kOverlayGuide{1, 1, 1, 0.5f};
+constexpr Color kOverlayText{1, 1, 1, 1};
+constexpr int kOverlayTextPixels = 16;
+constexpr float kOverlayGraphHeight = 60, kOverlayBarWidth = 3, kOverlayMargin = 8;
 constexpr const char* kCheckMark = "\u2714";
 constexpr const char* kDropArrow = "\u25BC";
 
@@ -75,6 +83,29 @@ void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
     visit(*canvas, UiTransform{});
     if (atlas.generation() == generation) return;
   }
+}
+
+void UiGeometry::addOverlay(const FrameOverlay& overlay, int screenHeight) {
+  const UiTransform none;
+  const float width = overlay.ringSize * kOverlayBarWidth;
+  const float textHeight = kOverlayTextPixels * 1.6f;
+  const float top = static_cast<float>(screenHeight) - kOverlayMargin;
+  const Vec2 min(kOverlayMargin, top - textHeight - kOverlayGraphHeight - kOverlayMargin);
+  rect(none, min - Vec2(kOverlayMargin * 0.5f), Vec2(min.x + width, top) + Vec2(kOverlayMargin * 0.5f), kOverlayPlate);
+  // the graph is scaled so the budget sits at its middle
+  const float perMs = kOverlayGraphHeight * 0.5f / std::max(1.0f, overlay.budgetMs);
+  for (int i = 0; i < overlay.kept; ++i) {
+    const int slot = (overlay.newest - i + overlay.ringSize) % overlay.ringSize;
+    const float ms = overlay.frameMs[slot];
+    const float x = min.x + width - static_cast<float>(i + 1) * kOverlayBarWidth;
+    const float h = std::min(kOverlayGraphHeight, ms * perMs);
+    rect(none, {x, min.y}, {x + kOverlayBarWidth - 1, min.y + h},
+         ms > overlay.budgetMs * 1.05f ? kOverlaySlow : kOverlayFast);
+  }
+  const float guide = min.y + kOverlayGraphHeight * 0.5f;
+  rect(none, {min.x, guide}, {min.x + width, guide + 1}, kOverlayGuide);
+  text(none, overlay.text, Rect{{min.x, top - textHeight}, {width, textHeight}}, kOverlayTextPixels, -1,
+       kOverlayText, FontFace::Regular);
 }
 
 void UiGeometry::visit(GameObject& o, const UiTransform& parent) {

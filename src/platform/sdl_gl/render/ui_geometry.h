@@ -6,6 +6,7 @@
 
 #include "platform/color.h"
 #include "platform/world_math.h"
+#include "platform/sdl_gl/render/frame_overlay.h"
 #include "platform/sdl_gl/render/glyph_atlas.h"
 #include "platform/sdl_gl/render/text_layout.h"
 
@@ -53,6 +54,8 @@ class UiGeometry {
  public:
   // Lays out every shown widget of the scene's canvas.
   void build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites);
+  // Adds the frame-time overlay at the top left of a screen of that height, over everything built.
+  void addOverlay(const FrameOverlay& overlay, int screenHeight);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
 

@@ -80,8 +80,9 @@ void UiPass::uploadGlyphs() {
   atlas_.markUploaded();
 }
 
-void UiPass::draw(Scene& scene, int width, int height) {
+void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overlay) {
   geometry_.build(scene, atlas_, sprites_);
+  if (overlay) geometry_.addOverlay(*overlay, height);
   const auto& vertices = geometry_.vertices();
   if (vertices.empty()) return;
   uploadGlyphs();

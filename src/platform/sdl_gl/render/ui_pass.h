@@ -22,8 +22,8 @@ class UiPass {
   ~UiPass();
   // Builds the program, opens the fonts; false with the reason.
   bool init(bool gles, std::string& error);
-  // Lays out and draws the scene's interface on a screen of the given pixel size.
-  void draw(Scene& scene, int width, int height);
+  // Lays out and draws the scene's interface on a screen of the given pixel size, with the overlay when given.
+  void draw(Scene& scene, int width, int height, const FrameOverlay* overlay);
 
  private:
   void uploadGlyphs();
