@@ -184,6 +184,9 @@ class WindowedBackend : public Backend {
       case SDL_KEYUP:
         input_.keyUp(scene.input(), input::keyFromSdl(e.key.keysym.sym));
         return false;
+      case SDL_MOUSEWHEEL:
+        scene.input().wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        return false;
       case SDL_TEXTINPUT:
         scene.input().textTyped += e.text.text;
         return false;
