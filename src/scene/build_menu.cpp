@@ -13,6 +13,9 @@ constexpr float kColumnX = 40, kFirstY = -40, kRowStep = -100;
 
 Vec2 row(int i) { return Vec2(kColumnX, kFirstY + kRowStep * static_cast<float>(i)); }
 
+// The dark rim of the labels on the coloured career buttons: grey on grey still reads against any sky.
+constexpr Color kLabelRim{0.06f, 0.08f, 0.1f, 0.9f};
+
 // The label the factory put on a button or toggle.
 GameObject& labelOf(GameObject& control) { return control.transform().children().front()->gameObject(); }
 }  // namespace
@@ -24,10 +27,12 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
                                "continueButton", "New task");
   menu.cont = &cont;
   menu.contText = &labelOf(cont);
+  menu.contText->get<Text>()->outline = kLabelRim;
   GameObject& resume = ui.button(*parts.canvas, "Continue", topLeft, row(1), kButtonSize, "button_rect", "Menu",
                                  "continueTask", "Continue");
   menu.contTaskButton = &resume;
   menu.contTask = &labelOf(resume);
+  menu.contTask->get<Text>()->outline = kLabelRim;
   GameObject& flip = ui.toggle(*parts.canvas, "Flip", topLeft, row(2), kButtonSize, "Menu", "changeToggle", "Flip");
   menu.toggleSb = &flip;
   menu.landText = &labelOf(flip);

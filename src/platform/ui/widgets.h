@@ -63,6 +63,8 @@ class Text : public ComponentOf<Text> {
   float fontSize = 36;
   Color color{1, 1, 1, 1};
   Align align = Align::Center;
+  // A rim drawn around every letter so the text reads on any background; none while transparent.
+  Color outline{0, 0, 0, 0};
 };
 
 // A pressable button.

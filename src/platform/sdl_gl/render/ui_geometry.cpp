@@ -31,6 +31,10 @@ constexpr Color kOverlayGuide{1, 1, 1, 0.5f};
 constexpr Color kOverlayText{1, 1, 1, 1};
 constexpr int kOverlayTextPixels = 16;
 constexpr float kOverlayGraphHeight = 60, kOverlayBarWidth = 3, kOverlayMargin = 8;
+// How far a caption keeps from its control's left and right rims, as a share of its height.
+constexpr float kCaptionInset = 0.45f;
+// An outline's width as a share of the letters' size.
+constexpr float kOutlineShare = 0.07f;
 constexpr const char* kCheckMark = "\u2714";
 constexpr const char* kDropArrow = "\u25BC";
 
@@ -53,6 +57,13 @@ bool onButton(const GameObject& o) {
   if (o.get<Button>()) return true;
   const Transform* p = o.transform().parent();
   return p && p->gameObject().get<Button>();
+}
+
+// A caption of a button or toggle: the text of the control or of its child.
+bool onControl(const GameObject& o) {
+  if (isControl(o)) return true;
+  const Transform* p = o.transform().parent();
+  return p && isControl(p->gameObject());
 }
 
 int alignOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
@@ -148,9 +159,14 @@ void UiGeometry::drawWidget(GameObject& o, const Rect& r, const UiTransform& t) 
       box.min.x += side * 1.2f;
       box.size.x = std::max(0.0f, box.size.x - side * 1.2f);
     }
+    if (onControl(o)) {  // a caption keeps clear of its control's rim
+      const float inset = std::min(box.size.y * kCaptionInset, box.size.x * 0.25f);
+      box.min.x += inset;
+      box.size.x -= 2 * inset;
+    }
     const int px = std::max(1, static_cast<int>(std::lround(tx->fontSize * scale_)));
     text(t, tx->text, box, px, alignOf(tx->align), times(tx->color, tint),
-         onButton(o) ? FontFace::Bold : FontFace::Regular);
+         onButton(o) ? FontFace::Bold : FontFace::Regular, times(tx->outline, tint));
   }
 }
 
@@ -199,18 +215,29 @@ void UiGeometry::dropdown(GameObject& o, const Rect& r, const UiTransform& t) {
 }
 
 void UiGeometry::text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align,
-                      const Color& c, FontFace face) {
+                      const Color& c, FontFace face, const Color& outline) {
   // sizes past the rasterised limit are the largest glyphs magnified
-  const int raster = std::min(pixelSize, kMaxGlyphPixels);
-  const float magnify = static_cast<float>(pixelSize) / static_cast<float>(raster);
-  layoutText(s, face, raster, r.size.x / magnify, *atlas_, layout_);
+  const int limit = std::min(pixelSize, kMaxGlyphPixels);
+  const float magnify = static_cast<float>(pixelSize) / static_cast<float>(limit);
+  const int raster = fitText(s, face, limit, r.size / magnify, *atlas_, layout_);
+  if (outline.a > 0) {  // the rim goes under every letter before any letter is drawn
+    const float w = std::max(1.0f, std::round(static_cast<float>(raster) * magnify * kOutlineShare));
+    for (const Vec2 d : {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 1), Vec2(0, 1),
+                         Vec2(1, 1)})
+      letters(t, s, r, raster, magnify, align, outline, face, d * w);
+  }
+  letters(t, s, r, raster, magnify, align, c, face, Vec2(0.0f));
+}
+
+void UiGeometry::letters(const UiTransform& t, std::string_view s, const Rect& r, int raster, float magnify,
+                         int align, const Color& c, FontFace face, Vec2 offset) {
   const FontMetrics& m = layout_.metrics;
   const float top = r.min.y + r.size.y * 0.5f + layout_.height() * magnify * 0.5f;
-  float baseline = std::round(top - m.ascender * magnify);
+  float baseline = std::round(top - m.ascender * magnify) + offset.y;
   for (const TextLine& line : layout_.lines) {
     const float w = line.width * magnify;
     float pen = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - w : r.min.x + (r.size.x - w) * 0.5f;
-    pen = std::round(pen);
+    pen = std::round(pen) + offset.x;
     for (size_t i = line.begin; i < line.end;) {
       const char32_t cp = nextCodepoint(s, i);
       const Glyph& g = atlas_->glyph(face, raster, cp);
