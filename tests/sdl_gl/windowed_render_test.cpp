@@ -154,6 +154,25 @@ TEST_F(WindowedRender, UnderWaterTheFogHidesTheSky) {
   EXPECT_NEAR(deep.b, fog.to32().b, 3);
 }
 
+TEST_F(WindowedRender, AHullJustBelowTheSurfaceShowsThroughIt) {
+  // the camera above the water looks down at the box sunk a unit under it, as at a boat's first dive
+  sea.camera->transform().setEulerAngles({25, 0, 0});
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  const auto yellowness = [](const Texture2D& t, int x0, int x1) {
+    return channelMean(t, x0, 70, x1, 110, 0) - channelMean(t, x0, 70, x1, 110, 2);
+  };
+  const auto hull = [&](float depth) {
+    sea.box->transform().setPosition({0, kWaterLevel - 1 - depth, 10});
+    const Texture2D shot = shoot(320, 180, "sunk_box_" + std::to_string(static_cast<int>(depth * 10)) + ".png");
+    return yellowness(shot, 140, 180) - yellowness(shot, 0, 40);  // the box against open sea beside it
+  };
+  const float shallow = hull(0.5f), deep = hull(6);
+  EXPECT_GT(shallow, 0.08f) << "a hull half a unit under the surface is hidden by it";
+  EXPECT_LT(deep, shallow * 0.5f) << "deeper down the sea swallows the hull";
+}
+
 TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
   std::string sprite;
   for (const auto& f : std::filesystem::directory_iterator(std::string(BALLAST_ASSET_DIR) + "/ui"))

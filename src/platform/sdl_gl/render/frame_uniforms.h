@@ -21,6 +21,11 @@ struct FrameLighting {
   float fogDensity = 0;
   int fogMode = 0;  // 0 off, 1 exponential, 2 exponential squared
   float time = 0;   // game seconds, for waves and drifting clouds
+  // The sea surface's height and colour: what lies below it takes the sea's colour with depth.
+  // Far below everything while the eye itself is under water (the fog does that work there).
+  float waterLevel = kNoWater;
+  Vec3 seaColor{0.0f};
+  static constexpr float kNoWater = -1e6f;
 };
 
 // The light and fog of a frame from the scene's settings and its sun.

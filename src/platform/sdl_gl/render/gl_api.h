@@ -21,6 +21,8 @@ namespace ballast::gl {
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)     \
   X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                             \
   X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                             \
+  X(PFNGLSTENCILFUNCPROC, StencilFunc, glStencilFunc)                       \
+  X(PFNGLSTENCILOPPROC, StencilOp, glStencilOp)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                       \
   X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                          \
   X(PFNGLFINISHPROC, Finish, glFinish)                                      \

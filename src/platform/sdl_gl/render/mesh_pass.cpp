@@ -35,6 +35,10 @@ void main() {
 
 const char* const kFragment = R"(
 uniform float uUnlit;
+uniform float uWaterLevel;
+uniform vec3 uSeaColor;
+// How fast what lies under the surface takes the sea's colour, per world unit of depth.
+const float kSeaAbsorption = 0.55;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -47,6 +51,10 @@ void main() {
   float diffuse = max(dot(n, uTowardSun), 0.0);
   vec3 lit = vColor.rgb * (uAmbient + uSunRadiance * diffuse);
   vec3 color = mix(lit, vColor.rgb, uUnlit);
+  // seen through the surface, a hull fades into the sea's own deep colour with its depth
+  float below = max(uWaterLevel - vWorld.y, 0.0);
+  vec3 sea = uSeaColor * (uAmbient + uSunRadiance * 0.6);
+  color = mix(color, sea, 1.0 - exp(-below * kSeaAbsorption));
   fragColor = vec4(applyFog(color, length(toEye)), vColor.a);
 }
 )";
@@ -84,6 +92,8 @@ bool MeshPass::init(bool gles, std::string& error) {
     return false;
   common_.locate(program_);
   model_.locate(program_);
+  waterLevel_ = program_.uniform("uWaterLevel");
+  seaColor_ = program_.uniform("uSeaColor");
   return true;
 }
 
@@ -91,6 +101,8 @@ void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& vie
   if (meshes.empty()) return;
   program_.use();
   common_.set(view, light);
+  gl::Uniform1f(waterLevel_, light.waterLevel);
+  gl::Uniform3f(seaColor_, light.seaColor.x, light.seaColor.y, light.seaColor.z);
   drawMeshes(meshes, model_);
 }
 

@@ -25,7 +25,8 @@ void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, G
 void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
 }  // namespace
 
-bool Renderer::init(bool gles, std::string& error) {
+bool Renderer::init(bool gles, bool stencil, std::string& error) {
+  stencil_ = stencil;
   return sky_.init(gles, error) && meshes_.init(gles, error) && water_.init(gles, error) &&
          billboards_.init(gles, error) && ui_.init(gles, error);
 }
@@ -60,6 +61,17 @@ void Renderer::cull(const FrameView& view) {
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
 }
 
+void Renderer::seaUnder(FrameLighting& light) const {
+  for (const VisibleMesh& w : waterMeshes_) {
+    const Mesh& m = *w.draw->renderer->mesh;
+    const Color c = m.colors.empty() ? Color{} : m.colors.front();
+    const Color& t = w.draw->renderer->tint;
+    light.waterLevel = w.draw->model[3].y;
+    light.seaColor = Vec3(c.r * t.r, c.g * t.g, c.b * t.b);
+    return;
+  }
+}
+
 bool Renderer::eyeUnderWater(const FrameView& view) const {
   for (const MeshDraw& d : items_.meshes)
     if (d.water && view.eye.y < d.model[3].y) return true;
@@ -70,7 +82,7 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   ++frame_;
   gatherScene(scene.root(), items_);
   const FrameView view = items_.camera ? makeFrameView(*items_.camera, width, height) : defaultFrameView(width, height);
-  const FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
+  FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
   sky_.prepare(static_cast<int>(scene.render().skybox), light, width, height);
 
   gl::Viewport(0, 0, width, height);
@@ -80,18 +92,28 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
   const Vec3 clear = underwater ? light.fogColor : look.belowHorizon;
   gl::ClearColor(clear.x, clear.y, clear.z, 1);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
 
   cull(view);
+  if (!underwater) seaUnder(light);
+  // from above, the opaque meshes mark where they stand so the sea over them can show them
+  const bool markBeneath = stencil_ && !underwater && !waterMeshes_.empty();
+  if (markBeneath) {
+    gl::Enable(GL_STENCIL_TEST);
+    gl::StencilFunc(GL_ALWAYS, kBeneathBit, kBeneathBit);
+    gl::StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  }
   meshes_.draw(opaque_, view, light);
+  if (markBeneath) gl::StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   // blending costs a read of every pixel behind: only for a sea that lets the deep show through
   if (waterSeeThrough_) gl::Enable(GL_BLEND);
   blendOver();
-  water_.draw(waterMeshes_, view, light, look);
+  water_.draw(waterMeshes_, view, light, look, markBeneath);
+  gl::Disable(GL_STENCIL_TEST);
   // the sky goes where nothing stands in front of it, so covered sky costs nothing
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_BLEND);

@@ -22,7 +22,8 @@ namespace ballast::render {
 class Renderer {
  public:
   // Builds every pass for the current context (GL 3.3 core or GLES 3.0); false with the reason.
-  bool init(bool gles, std::string& error);
+  // With a stencil buffer the sea lets what lies beneath it show through.
+  bool init(bool gles, bool stencil, std::string& error);
   // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time;
   // the frame-time overlay goes on top when given.
   void draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay = nullptr);
@@ -31,6 +32,8 @@ class Renderer {
 
  private:
   void cull(const FrameView& view);
+  // The height and colour of the sea in view, for what lies below it.
+  void seaUnder(FrameLighting& light) const;
   // Whether the eye is below a water surface of the scene.
   bool eyeUnderWater(const FrameView& view) const;
   SkyPass sky_;
@@ -43,6 +46,7 @@ class Renderer {
   SceneItems items_;
   std::vector<VisibleMesh> opaque_, translucent_, waterMeshes_;
   bool waterSeeThrough_ = false;
+  bool stencil_ = false;
   std::vector<BillboardVertex> quads_;
   long long frame_ = 0;
 };
