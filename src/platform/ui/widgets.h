@@ -65,6 +65,8 @@ class Text : public ComponentOf<Text> {
   Align align = Align::Center;
   // A rim drawn around every letter so the text reads on any background; none while transparent.
   Color outline{0, 0, 0, 0};
+  // A plate drawn behind the letters, as large as the text itself, shown only while there is text.
+  Color plate{0, 0, 0, 0};
 };
 
 // A pressable button.

@@ -33,6 +33,8 @@ constexpr int kOverlayTextPixels = 16;
 constexpr float kOverlayGraphHeight = 60, kOverlayBarWidth = 3, kOverlayMargin = 8;
 // How far a caption keeps from its control's left and right rims, as a share of its height.
 constexpr float kCaptionInset = 0.45f;
+// How far a text's plate reaches past its letters, as a share of a line's height (twice that at the sides).
+constexpr float kPlatePadding = 0.2f;
 // An outline's width as a share of the letters' size.
 constexpr float kOutlineShare = 0.07f;
 constexpr const char* kCheckMark = "\u2714";
@@ -166,7 +168,7 @@ void UiGeometry::drawWidget(GameObject& o, const Rect& r, const UiTransform& t) 
     }
     const int px = std::max(1, static_cast<int>(std::lround(tx->fontSize * scale_)));
     text(t, tx->text, box, px, alignOf(tx->align), times(tx->color, tint),
-         onButton(o) ? FontFace::Bold : FontFace::Regular, times(tx->outline, tint));
+         onButton(o) ? FontFace::Bold : FontFace::Regular, times(tx->outline, tint), times(tx->plate, tint));
   }
 }
 
@@ -215,11 +217,19 @@ void UiGeometry::dropdown(GameObject& o, const Rect& r, const UiTransform& t) {
 }
 
 void UiGeometry::text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align,
-                      const Color& c, FontFace face, const Color& outline) {
+                      const Color& c, FontFace face, const Color& outline, const Color& plate) {
   // sizes past the rasterised limit are the largest glyphs magnified
   const int limit = std::min(pixelSize, kMaxGlyphPixels);
   const float magnify = static_cast<float>(pixelSize) / static_cast<float>(limit);
   const int raster = fitText(s, face, limit, r.size / magnify, *atlas_, layout_);
+  if (plate.a > 0) {  // the plate hugs the text block, a little larger all round
+    float widest = 0;
+    for (const TextLine& line : layout_.lines) widest = std::max(widest, line.width * magnify);
+    const float h = layout_.height() * magnify, pad = layout_.metrics.lineHeight * magnify * kPlatePadding;
+    const float left = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - widest : r.min.x + (r.size.x - widest) * 0.5f;
+    const float bottom = r.min.y + (r.size.y - h) * 0.5f;
+    rect(t, {left - pad * 2, bottom - pad}, {left + widest + pad * 2, bottom + h + pad}, plate);
+  }
   if (outline.a > 0) {  // the rim goes under every letter before any letter is drawn
     const float w = std::max(1.0f, std::round(static_cast<float>(raster) * magnify * kOutlineShare));
     for (const Vec2 d : {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 1), Vec2(0, 1),

@@ -72,7 +72,7 @@ class UiGeometry {
   }
   // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle.
   void text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align, const Color& c,
-            FontFace face, const Color& outline = Color{0, 0, 0, 0});
+            FontFace face, const Color& outline = Color{0, 0, 0, 0}, const Color& plate = Color{0, 0, 0, 0});
   // The laid-out letters once, shifted by offset, in one colour.
   void letters(const UiTransform& t, std::string_view s, const Rect& r, int raster, float magnify, int align,
                const Color& c, FontFace face, Vec2 offset);
