@@ -28,6 +28,9 @@ const Vec2 kGripSize(52, 170);
 constexpr Color kGripRidge{0.86f, 0.72f, 0.38f, 1};
 constexpr Color kGripShadow{0.12f, 0.1f, 0.05f, 0.9f};
 constexpr Color kClear{1, 1, 1, 0};
+// The corner buttons' discs and how much of a disc the icon on it takes.
+constexpr Color kIconDisc{0.93f, 0.9f, 0.8f, 0.92f};
+constexpr float kIconShare = 0.66f;
 // The strength bars: their top-left corner, length and row step; the badges before them.
 const Vec2 kBarsCorner(520, -40);
 constexpr float kBarLength = 360, kBarStep = 40, kBadgeSize = 36;
@@ -161,12 +164,16 @@ void buildMessageLine(SceneParts& parts, WidgetFactory& ui) {
 void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
   const Vec2 size(110, 110);
-  helm.exitButton = &ui.button(*parts.canvas, "exitButton", kTopRight, Vec2(-150, -150), size, "icon_exit", "Menu",
-                               "closeGame");
-  helm.buttonGlobalMap = &ui.button(*parts.canvas, "buttonGlobalMap", kTopRight, Vec2(-280, -150), size, "icon_map",
-                                    "Map", "buttonMap");
-  helm.buttonDestr = &ui.button(*parts.canvas, "buttonDestr", kTopRight, Vec2(-410, -150), size, "icon_log",
-                                "ButtonManager", "buttonDestroy");
+  // black line icons on ivory discs, so they read on a day sky and a night one alike
+  const auto iconButton = [&](const char* name, float x, const char* icon, const char* cls, const char* op) {
+    GameObject& b = ui.button(*parts.canvas, name, kTopRight, Vec2(x, -150), size, "button_round", cls, op, "",
+                              kIconDisc);
+    ui.image(b, "icon", kCentre, Vec2(0.0f), size * kIconShare, icon).get<Widget>()->raycastTarget = false;
+    return &b;
+  };
+  helm.exitButton = iconButton("exitButton", -150, "icon_exit", "Menu", "closeGame");
+  helm.buttonGlobalMap = iconButton("buttonGlobalMap", -280, "icon_map", "Map", "buttonMap");
+  helm.buttonDestr = iconButton("buttonDestr", -410, "icon_log", "ButtonManager", "buttonDestroy");
   parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kRight, Vec2(-150, 120), Vec2(130, 130),
                                         "button_round", "Office", "buttonOffice", "⚓");
   parts.office->buttonPort->setActive(false);

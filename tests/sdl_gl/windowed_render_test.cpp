@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/environment.h"
+#include "platform/mesh.h"
 #include "platform/sdl_gl/windowed_backend.h"
 #include "platform/texture.h"
 #include "gl_child.h"
@@ -171,6 +172,31 @@ TEST_F(WindowedRender, AHullJustBelowTheSurfaceShowsThroughIt) {
   const float shallow = hull(0.5f), deep = hull(6);
   EXPECT_GT(shallow, 0.08f) << "a hull half a unit under the surface is hidden by it";
   EXPECT_LT(deep, shallow * 0.5f) << "deeper down the sea swallows the hull";
+}
+
+TEST_F(WindowedRender, AFaceSeenFromItsFrontKeepsItsOwnNormal) {
+  // two nearly flat white squares below the eye, lit from straight above, as the far side of a hill seen
+  // over its crest: their smoothed normals lean 37 degrees, one toward the eye and one away; both are lit alike
+  sea.camera->transform().setEulerAngles({10, 0, 0});
+  scene.find("Sun")->transform().setEulerAngles({90, 0, 0});
+  for (GameObject* o : {sea.box, sea.panel, sea.english, sea.russian}) o->setActive(false);
+  for (const float lean : {0.6f, -0.6f}) {
+    auto m = std::make_shared<Mesh>();
+    const Vec3 n = glm::normalize(Vec3(0, 0.8f, lean));
+    for (const Vec2 c : {Vec2(-0.75f, -2), Vec2(0.75f, -2), Vec2(0.75f, 2), Vec2(-0.75f, 2)}) {
+      m->positions.push_back({c.x, -0.025f * c.y, c.y});  // falling gently away from the eye
+      m->normals.push_back(n);
+      m->colors.push_back({1, 1, 1, 1});
+    }
+    m->indices = {0, 1, 2, 0, 2, 3};
+    GameObject& square = scene.create("square");
+    square.transform().setPosition({lean > 0 ? -0.85f : 0.85f, kWaterLevel + 0.9f, 12});
+    square.add<MeshRenderer>().mesh = m;
+  }
+  const Texture2D shot = shoot(320, 180, "leaning_normals.png");
+  const float away = channelMean(shot, 143, 86, 155, 94, 1), toward = channelMean(shot, 165, 86, 177, 94, 1);
+  EXPECT_GT(away, 0.6f) << "the square whose normals lean away from the eye is drawn dark";
+  EXPECT_NEAR(away, toward, 0.05f);
 }
 
 TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {

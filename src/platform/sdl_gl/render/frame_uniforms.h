@@ -17,6 +17,8 @@ struct FrameLighting {
   Vec3 sunColor{0.0f};     // the light's colour
   Vec3 sunRadiance{0.0f};  // colour × intensity
   Vec3 ambient{0.4f};
+  // Cool light on the edges of things at night, so a dark hull still stands out from a dark sea.
+  Vec3 rimLight{0.0f};
   Vec3 fogColor{0.5f};
   float fogDensity = 0;
   int fogMode = 0;  // 0 off, 1 exponential, 2 exponential squared

@@ -37,6 +37,7 @@ const char* const kFragment = R"(
 uniform float uUnlit;
 uniform float uWaterLevel;
 uniform vec3 uSeaColor;
+uniform vec3 uRimLight;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
 const float kSeaAbsorption = 0.55;
 in vec3 vWorld;
@@ -46,10 +47,16 @@ out vec4 fragColor;
 void main() {
   vec3 toEye = uEye - vWorld;
   vec3 n = normalize(vNormal);
-  // thin parts are seen from both sides: light the side that faces the eye
-  if (dot(n, toEye) < 0.0) n = -n;
+  // thin parts are seen from both sides: light the side that faces the eye. Which side that is comes
+  // from the face itself; a smoothed normal may lean away at a grazing look (a hillside seen over its
+  // crest) and must not turn the face dark.
+  vec3 face = cross(dFdx(vWorld), dFdy(vWorld));
+  if (dot(face, toEye) * dot(face, n) < 0.0) n = -n;
   float diffuse = max(dot(n, uTowardSun), 0.0);
   vec3 lit = vColor.rgb * (uAmbient + uSunRadiance * diffuse);
+  // the edges turned away from the eye catch the night's rim light
+  float edge = 1.0 - max(dot(n, normalize(toEye)), 0.0);
+  lit += uRimLight * (edge * edge * edge);
   vec3 color = mix(lit, vColor.rgb, uUnlit);
   // seen through the surface, a hull fades into the sea's own deep colour with its depth
   float below = max(uWaterLevel - vWorld.y, 0.0);
@@ -94,6 +101,7 @@ bool MeshPass::init(bool gles, std::string& error) {
   model_.locate(program_);
   waterLevel_ = program_.uniform("uWaterLevel");
   seaColor_ = program_.uniform("uSeaColor");
+  rimLight_ = program_.uniform("uRimLight");
   return true;
 }
 
@@ -103,6 +111,7 @@ void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& vie
   common_.set(view, light);
   gl::Uniform1f(waterLevel_, light.waterLevel);
   gl::Uniform3f(seaColor_, light.seaColor.x, light.seaColor.y, light.seaColor.z);
+  gl::Uniform3f(rimLight_, light.rimLight.x, light.rimLight.y, light.rimLight.z);
   drawMeshes(meshes, model_);
 }
 

@@ -97,7 +97,9 @@ void main() {
   // the sun's glitter: the 256th power by squaring, far cheaper than pow
   float glint = max(dot(n, normalize(uTowardSun + v)), 0.0);
   for (int i = 0; i < 8; ++i) glint *= glint;
-  color += uSunRadiance * (glint * 2.5);
+  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
+  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
+  color = color + (vec3(1.0) - color) * sparkle;
   float alpha = mix(vColor.a, 1.0, fresnel);
   // over a hull or the shallows the surface lets them show when looked into, not when skimmed or far off
   float clear = max(mix(0.3, 1.0, fresnel), smoothstep(25.0, 120.0, dist));
