@@ -33,7 +33,8 @@ class GameObject {
   bool activeSelf() const { return active_; }
   // Active itself and all its parents, and not destroyed.
   bool activeInHierarchy() const;
-  void setActive(bool a) { active_ = a; }
+  // Shows or hides the object; its scene then looks again for components waiting to start.
+  void setActive(bool a);
   bool isDestroyed() const { return destroyed_; }
   // The id that references resolve through.
   ObjectId id() const { return id_; }
