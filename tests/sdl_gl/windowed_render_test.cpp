@@ -199,6 +199,23 @@ TEST_F(WindowedRender, AFaceSeenFromItsFrontKeepsItsOwnNormal) {
   EXPECT_NEAR(away, toward, 0.05f);
 }
 
+TEST_F(WindowedRender, AnInterfaceThatStoodStillAndThenChangesIsDrawnChanged) {
+  // frames with the same interface put back a kept picture of it; a change must replace that picture
+  const Texture2D shot = shoot(640, 360, "interface_changed.png", [&] {
+    sea.panel->get<Image>()->color = {0.1f, 0.8f, 0.2f, 1};
+    sea.english->get<Text>()->text = "";
+  });
+  const float k = 640.0f / 1920.0f;
+  const Color32 panel = shot.getPixel(static_cast<int>(190 * k), static_cast<int>(120 * k));
+  EXPECT_NEAR(panel.r, 26, 3);
+  EXPECT_NEAR(panel.g, 204, 3);
+  const int top = 360 - static_cast<int>(80 * k), bottom = top - static_cast<int>(90 * k);
+  int lit = 0;
+  for (int y = bottom; y < top; ++y)
+    for (int x = 640 / 3; x < 2 * 640 / 3; ++x) lit += shot.getPixel(x, y).r > 240;
+  EXPECT_LT(lit, 10) << "the English line was emptied but still shows";
+}
+
 TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
   std::string sprite;
   for (const auto& f : std::filesystem::directory_iterator(std::string(BALLAST_ASSET_DIR) + "/ui"))

@@ -31,7 +31,7 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
@@ -39,7 +39,7 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
     if (window) context = SDL_GL_CreateContext(window);
     if (context) {
       gles = k.gles;
-      SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
+      SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &alphaBits);
       if (!gl::load(procAddress, error)) return false;
       throttle_ = std::make_unique<render::FrameThrottle>();
       // vsync where the display has it: adaptive first, then plain

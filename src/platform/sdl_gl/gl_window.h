@@ -16,7 +16,7 @@ struct GlWindow {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool gles = false;
-  int stencilBits = 0;  // what the context really has
+  int alphaBits = 0;  // what the context really has
   GlWindow() = default;
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

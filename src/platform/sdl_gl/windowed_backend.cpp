@@ -45,7 +45,7 @@ class WindowedBackend : public Backend {
     window_ = std::make_unique<GlWindow>();
     if (!window_->open(options_, error)) return false;
     renderer_ = std::make_unique<render::Renderer>();
-    if (!renderer_->init(window_->gles, window_->stencilBits > 0, error)) return false;
+    if (!renderer_->init(window_->gles, window_->alphaBits > 0, error)) return false;
     pacer_.setCap(options_.fpsCap == kFpsOfDisplay ? displayRefresh() : options_.fpsCap);
     if (!options_.fpsLog.empty() && !pacer_.logTo(options_.fpsLog, error)) return false;
     lastTick_ = SDL_GetPerformanceCounter();

@@ -27,6 +27,8 @@ struct FrameLighting {
   // Far below everything while the eye itself is under water (the fog does that work there).
   float waterLevel = kNoWater;
   Vec3 seaColor{0.0f};
+  // Whether opaque meshes leave in the frame's alpha how much of them the surface lets through.
+  bool markBeneath = false;
   static constexpr float kNoWater = -1e6f;
 };
 

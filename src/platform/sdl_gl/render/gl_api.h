@@ -21,8 +21,7 @@ namespace ballast::gl {
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)     \
   X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                             \
   X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                             \
-  X(PFNGLSTENCILFUNCPROC, StencilFunc, glStencilFunc)                       \
-  X(PFNGLSTENCILOPPROC, StencilOp, glStencilOp)                             \
+  X(PFNGLCOLORMASKPROC, ColorMask, glColorMask)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                       \
   X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                          \
   X(PFNGLFINISHPROC, Finish, glFinish)                                      \

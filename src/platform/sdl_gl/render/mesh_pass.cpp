@@ -38,6 +38,7 @@ uniform float uUnlit;
 uniform float uWaterLevel;
 uniform vec3 uSeaColor;
 uniform vec3 uRimLight;
+uniform float uMarkBeneath;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
 const float kSeaAbsorption = 0.55;
 in vec3 vWorld;
@@ -62,7 +63,14 @@ void main() {
   float below = max(uWaterLevel - vWorld.y, 0.0);
   vec3 sea = uSeaColor * (uAmbient + uSunRadiance * 0.6);
   color = mix(color, sea, 1.0 - exp(-below * kSeaAbsorption));
-  fragColor = vec4(applyFog(color, length(toEye)), vColor.a);
+  // how much of this shows through the surface on its way to the eye: most when looked into from
+  // near by, nothing when the surface is skimmed or far off (the sea then mirrors the sky)
+  float dist = length(toEye);
+  float grazing = 1.0 - abs(toEye.y) / dist;
+  float g2 = grazing * grazing;
+  float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
+  float opacity = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
+  fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? 1.0 - opacity : 1.0, uMarkBeneath));
 }
 )";
 }  // namespace
@@ -102,6 +110,7 @@ bool MeshPass::init(bool gles, std::string& error) {
   waterLevel_ = program_.uniform("uWaterLevel");
   seaColor_ = program_.uniform("uSeaColor");
   rimLight_ = program_.uniform("uRimLight");
+  markBeneath_ = program_.uniform("uMarkBeneath");
   return true;
 }
 
@@ -112,6 +121,7 @@ void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& vie
   gl::Uniform1f(waterLevel_, light.waterLevel);
   gl::Uniform3f(seaColor_, light.seaColor.x, light.seaColor.y, light.seaColor.z);
   gl::Uniform3f(rimLight_, light.rimLight.x, light.rimLight.y, light.rimLight.z);
+  gl::Uniform1f(markBeneath_, light.markBeneath ? 1.0f : 0.0f);
   drawMeshes(meshes, model_);
 }
 

@@ -23,10 +23,12 @@ float largestScale(const glm::mat4& m) {
 // Blending that never lowers the frame's alpha, so the window and screenshots stay opaque.
 void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
 void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
+// The sea over what the frame's alpha says shows through it: that share of the pixel stays, the rest is sea.
+void blendByFrameAlpha() { gl::BlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ZERO); }
 }  // namespace
 
-bool Renderer::init(bool gles, bool stencil, std::string& error) {
-  stencil_ = stencil;
+bool Renderer::init(bool gles, bool frameAlpha, std::string& error) {
+  frameAlpha_ = frameAlpha;
   return sky_.init(gles, error) && meshes_.init(gles, error) && water_.init(gles, error) &&
          billboards_.init(gles, error) && ui_.init(gles, error);
 }
@@ -91,29 +93,25 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   const SkyLook& look = skyLook(static_cast<int>(scene.render().skybox));
   const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
   const Vec3 clear = underwater ? light.fogColor : look.belowHorizon;
-  gl::ClearColor(clear.x, clear.y, clear.z, 1);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+  cull(view);
+  // from above, what stands under the surface leaves in the frame's alpha how much of it shows through
+  // the water there; open sea keeps 0, where the water stays as opaque as ever
+  const bool showBeneath = frameAlpha_ && !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
+  if (!underwater) seaUnder(light);
+  light.markBeneath = showBeneath;
+  gl::ClearColor(clear.x, clear.y, clear.z, showBeneath ? 0 : 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
 
-  cull(view);
-  if (!underwater) seaUnder(light);
-  // from above, the opaque meshes mark where they stand so the sea over them can show them
-  const bool markBeneath = stencil_ && !underwater && !waterMeshes_.empty();
-  if (markBeneath) {
-    gl::Enable(GL_STENCIL_TEST);
-    gl::StencilFunc(GL_ALWAYS, kBeneathBit, kBeneathBit);
-    gl::StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  }
   meshes_.draw(opaque_, view, light);
-  if (markBeneath) gl::StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   // blending costs a read of every pixel behind: only for a sea that lets the deep show through
-  if (waterSeeThrough_) gl::Enable(GL_BLEND);
-  blendOver();
-  water_.draw(waterMeshes_, view, light, look, markBeneath);
-  gl::Disable(GL_STENCIL_TEST);
+  if (waterSeeThrough_ || showBeneath) gl::Enable(GL_BLEND);
+  if (showBeneath) blendByFrameAlpha();
+  else blendOver();
+  water_.draw(waterMeshes_, view, light, look);
   // the sky goes where nothing stands in front of it, so covered sky costs nothing
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_BLEND);
@@ -131,6 +129,12 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   gl::Disable(GL_DEPTH_TEST);
   blendOver();
   ui_.draw(scene, width, height, overlay);
+  if (showBeneath) {  // the window and its screenshots stay opaque wherever the sea left its marks
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   gl::DepthMask(GL_TRUE);
   if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
 }

@@ -22,8 +22,8 @@ namespace ballast::render {
 class Renderer {
  public:
   // Builds every pass for the current context (GL 3.3 core or GLES 3.0); false with the reason.
-  // With a stencil buffer the sea lets what lies beneath it show through.
-  bool init(bool gles, bool stencil, std::string& error);
+  // With an alpha channel in the frame the sea lets what lies beneath it show through.
+  bool init(bool gles, bool frameAlpha, std::string& error);
   // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time;
   // the frame-time overlay goes on top when given.
   void draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay = nullptr);
@@ -46,7 +46,7 @@ class Renderer {
   SceneItems items_;
   std::vector<VisibleMesh> opaque_, translucent_, waterMeshes_;
   bool waterSeeThrough_ = false;
-  bool stencil_ = false;
+  bool frameAlpha_ = false;
   std::vector<BillboardVertex> quads_;
   long long frame_ = 0;
 };

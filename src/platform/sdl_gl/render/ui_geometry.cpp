@@ -98,7 +98,10 @@ void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
   }
 }
 
-void UiGeometry::addOverlay(const FrameOverlay& overlay, int screenHeight) {
+void UiGeometry::buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas) {
+  atlas_ = &atlas;
+  vertices_.clear();
+  batches_.clear();
   const UiTransform none;
   const float width = overlay.ringSize * kOverlayBarWidth;
   const float textHeight = kOverlayTextPixels * 1.6f;

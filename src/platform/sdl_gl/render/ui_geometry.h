@@ -27,6 +27,8 @@ struct UiVertex {
 
 // Texture key of the glyph atlas, which also holds the plain rectangles' solid block; pictures follow.
 inline constexpr int kGlyphTexture = 0;
+// Texture key of the interface kept from an earlier frame.
+inline constexpr int kHeldTexture = -2;
 
 // A run of quads drawn with one texture.
 struct UiBatch {
@@ -54,8 +56,8 @@ class UiGeometry {
  public:
   // Lays out every shown widget of the scene's canvas.
   void build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites);
-  // Adds the frame-time overlay at the top left of a screen of that height, over everything built.
-  void addOverlay(const FrameOverlay& overlay, int screenHeight);
+  // Lays out only the frame-time overlay, at the top left of a screen of that height.
+  void buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
 

@@ -5,6 +5,7 @@
 #include "platform/sdl_gl/render/glyph_atlas.h"
 #include "platform/sdl_gl/render/shader_program.h"
 #include "platform/sdl_gl/render/sprite_cache.h"
+#include "platform/sdl_gl/render/ui_cache.h"
 #include "platform/sdl_gl/render/ui_geometry.h"
 
 namespace ballast {
@@ -26,7 +27,9 @@ class UiPass {
   void draw(Scene& scene, int width, int height, const FrameOverlay* overlay);
 
  private:
-  void uploadGlyphs();
+  // Uploads the atlas rows changed since the last frame; true when there were any.
+  bool uploadGlyphs();
+  void drawBatches(const std::vector<UiVertex>& vertices, const std::vector<UiBatch>& batches);
   ShaderProgram program_;
   int uScreen_ = -1, uTexture_ = -1;
   unsigned vao_ = 0, vbo_ = 0, glyphs_ = 0;
@@ -34,6 +37,8 @@ class UiPass {
   GlyphAtlas atlas_;
   SpriteCache sprites_;
   UiGeometry geometry_;
+  UiGeometry overlay_;
+  UiCache cache_;
 };
 
 }  // namespace ballast::render

@@ -63,7 +63,6 @@ void main() {
 
 const char* const kFragment = R"(
 uniform vec3 uSkyZenith;
-uniform float uSeeThrough;
 uniform vec3 uSkyHorizon;
 in vec3 vWorld;
 in vec4 vColor;
@@ -101,9 +100,6 @@ void main() {
   vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
   color = color + (vec3(1.0) - color) * sparkle;
   float alpha = mix(vColor.a, 1.0, fresnel);
-  // over a hull or the shallows the surface lets them show when looked into, not when skimmed or far off
-  float clear = max(mix(0.3, 1.0, fresnel), smoothstep(25.0, 120.0, dist));
-  alpha = mix(alpha, min(alpha, clear), uSeeThrough);
 #endif
   fragColor = vec4(applyFog(color, dist), alpha);
 }
@@ -121,13 +117,12 @@ bool WaterPass::init(bool gles, std::string& error) {
     side.model.locate(side.program);
     side.zenith = side.program.uniform("uSkyZenith");
     side.horizon = side.program.uniform("uSkyHorizon");
-    side.seeThrough = side.program.uniform("uSeeThrough");
   }
   return true;
 }
 
 void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& view, const FrameLighting& light,
-                     const SkyLook& sky, bool beneathMarked) {
+                     const SkyLook& sky) {
   for (int i = 0; i < 2; ++i) {
     // the surfaces seen from above, then those seen from below
     batch_.clear();
@@ -139,17 +134,6 @@ void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& vie
     side.common.set(view, light);
     gl::Uniform3f(side.zenith, sky.zenith.x, sky.zenith.y, sky.zenith.z);
     gl::Uniform3f(side.horizon, sky.horizon.x, sky.horizon.y, sky.horizon.z);
-    gl::Uniform1f(side.seeThrough, 0);
-    if (i == 1 || !beneathMarked) {
-      drawMeshes(batch_, side.model);
-      continue;
-    }
-    // open sea as it always was; where a mesh lies beneath, blended so it shows through
-    gl::StencilFunc(GL_EQUAL, 0, kBeneathBit);
-    drawMeshes(batch_, side.model);
-    gl::StencilFunc(GL_EQUAL, kBeneathBit, kBeneathBit);
-    gl::Enable(GL_BLEND);
-    gl::Uniform1f(side.seeThrough, 1);
     drawMeshes(batch_, side.model);
   }
 }

@@ -8,17 +8,13 @@
 
 namespace ballast::render {
 
-// The stencil bit the opaque meshes leave where they were drawn.
-inline constexpr unsigned kBeneathBit = 1;
-
 // Draws the sea surface: rolling swell, wave normals, the sky's shading reflected, sun glitter; seen from either side.
 class WaterPass {
  public:
   bool init(bool gles, std::string& error);
-  // Draws the water meshes under a sky of that look; beneathMarked when the stencil holds kBeneathBit
-  // wherever an opaque mesh was drawn, so the surface over it can let it show through.
+  // Draws the water meshes under a sky of that look.
   void draw(const std::vector<VisibleMesh>& water, const FrameView& view, const FrameLighting& light,
-            const SkyLook& sky, bool beneathMarked);
+            const SkyLook& sky);
 
  private:
   // One program for a surface seen from above and one for below: no branch in the pixel work.
@@ -26,7 +22,7 @@ class WaterPass {
     ShaderProgram program;
     CommonUniforms common;
     ModelUniforms model;
-    int zenith = -1, horizon = -1, seeThrough = -1;
+    int zenith = -1, horizon = -1;
   };
   Side sides_[2];
   std::vector<VisibleMesh> batch_;
