@@ -31,6 +31,8 @@ struct GlWindow {
   void swap();
 
  private:
+  // Opens the window and a context of that kind; false (nothing left open) when the driver refuses.
+  bool tryContext(const WindowOptions& o, int profile, int major, int minor, int alphaBitsAsked);
   std::unique_ptr<render::FrameThrottle> throttle_;
 };
 
