@@ -40,7 +40,7 @@ class MeshPass {
   ShaderProgram program_;
   CommonUniforms common_;
   ModelUniforms model_;
-  int waterLevel_ = -1, seaColor_ = -1, rimLight_ = -1, markBeneath_ = -1;
+  int waterLevel_ = -1, seaLit_ = -1, rimLight_ = -1, markBeneath_ = -1;
 };
 
 // The vertex inputs and model uniforms of every mesh shader.

@@ -63,6 +63,7 @@ void main() {
 
 const char* const kFragment = R"(
 uniform vec3 uSkyZenith;
+uniform float uDeepSun;
 uniform vec3 uSkyHorizon;
 in vec3 vWorld;
 in vec4 vColor;
@@ -85,7 +86,7 @@ void main() {
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
-  vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * 0.6);
+  vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * uDeepSun);
 #ifdef FROM_BELOW
   // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
   float window = smoothstep(0.62, 0.72, facing);
@@ -117,6 +118,7 @@ bool WaterPass::init(bool gles, std::string& error) {
     side.model.locate(side.program);
     side.zenith = side.program.uniform("uSkyZenith");
     side.horizon = side.program.uniform("uSkyHorizon");
+    side.deepSun = side.program.uniform("uDeepSun");
   }
   return true;
 }
@@ -134,6 +136,7 @@ void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& vie
     side.common.set(view, light);
     gl::Uniform3f(side.zenith, sky.zenith.x, sky.zenith.y, sky.zenith.z);
     gl::Uniform3f(side.horizon, sky.horizon.x, sky.horizon.y, sky.horizon.z);
+    gl::Uniform1f(side.deepSun, kSeaDeepSun);
     drawMeshes(batch_, side.model);
   }
 }
