@@ -15,8 +15,11 @@ namespace ballast {
 namespace {
 // The key that opens and closes the console.
 constexpr int kConsoleKey = '`';
-// Lines of output the console keeps and shows.
-constexpr size_t kKeptLines = 12;
+// Lines of output the console keeps, and how many it shows at once.
+constexpr size_t kKeptLines = 500;
+constexpr int kShownLines = 12;
+// Lines one wheel notch scrolls.
+constexpr int kWheelLines = 3;
 constexpr float kPanelHeight = 520, kFontSize = 30;
 constexpr Color kPanelColour{0.05f, 0.06f, 0.05f, 0.85f};
 constexpr Color kTextColour{0.85f, 0.95f, 0.8f, 1};
@@ -64,19 +67,30 @@ void Console::takeInput(Scene& scene) {
         line_.clear();
       }
       if (key == keys::kEscape) closing = true;
+      if (key == keys::kPageUp) scroll(kShownLines - 1);
+      if (key == keys::kPageDown) scroll(-(kShownLines - 1));
     }
+    if (in.wheel != 0) scroll(static_cast<int>(in.wheel) * kWheelLines);
     if (closing || (wasOpen && toggle)) open_ = false;
   }
   if (open_ || wasOpen || toggle) {
     // What is typed into the console does not steer the boat.
     in.keysDown.clear();
     in.keysHeld.clear();
+    in.wheel = 0;
   }
   in.textTyped.clear();
   show(scene);
 }
 
+void Console::scroll(int lines) {
+  // a scrolled view gives its last row to the note of what lies below
+  const int most = std::max(0, static_cast<int>(output_.size()) - (kShownLines - 1));
+  scrolled_ = std::clamp(scrolled_ + lines, 0, most);
+}
+
 void Console::print(const std::string& text) {
+  scrolled_ = 0;  // new output brings the view back to the newest line
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = text.find('\n', start);
@@ -124,8 +138,13 @@ void Console::show(Scene& scene) {
   }
   panel_->setActive(open_);
   panel_->transform().setAsLastSibling();
+  // the newest lines fill the panel; a scrolled view says how much lies below it
+  const int total = static_cast<int>(output_.size());
+  const int end = total - scrolled_;
+  const int begin = std::max(0, end - (scrolled_ > 0 ? kShownLines - 1 : kShownLines));
   std::string text;
-  for (const std::string& l : output_) text += l + "\n";
+  for (int i = begin; i < end; ++i) text += output_[static_cast<size_t>(i)] + "\n";
+  if (scrolled_ > 0) text += "-- " + std::to_string(scrolled_) + " more below (PageDown) --\n";
   outputText_->get<Text>()->text = text;
   inputText_->get<Text>()->text = "> " + line_ + "_";
 }

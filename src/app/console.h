@@ -25,6 +25,7 @@ class Console {
   void runPending();
   void show(Scene& scene);
   void print(const std::string& text);
+  void scroll(int lines);
 
   GameSession& session_;
   CommandInterpreter interpreter_;
@@ -32,6 +33,7 @@ class Console {
   std::string line_;
   std::vector<std::string> pending_;
   std::deque<std::string> output_;
+  int scrolled_ = 0;  // lines the view is moved up from the newest
   Ref<GameObject> panel_;
   Ref<GameObject> outputText_;
   Ref<GameObject> inputText_;

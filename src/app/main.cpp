@@ -57,6 +57,8 @@ std::unique_ptr<Backend> makeBackend(const ProgramOptions& o, std::string& error
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
+  w.fpsCap = o.fps;
+  w.fpsLog = o.fpsLog;
   return makeWindowedBackend(w);
 #else
   error = "this build has no windowed game; run with --headless --script FILE";

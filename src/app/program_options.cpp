@@ -19,6 +19,8 @@ constexpr std::string_view kHelp =
     "  --fullscreen         fill the screen\n"
     "  --screenshot FILE    write a PNG after --after SECONDS of game time, then exit\n"
     "  --after SECONDS      when --screenshot is taken (default 0)\n"
+    "  --fps N              frames per second at most (default: the display's refresh, else 60; 0: no cap)\n"
+    "  --fps-log FILE       write each frame's time and work in milliseconds to FILE (F3 shows them)\n"
     "  --help               show this\n";
 
 bool readSize(std::string_view s, int& w, int& h) {
@@ -59,6 +61,7 @@ bool check(const ProgramOptions& o, bool afterGiven, std::string& error) {
   else if (!o.screenshot.empty() && o.headless) error = "--screenshot needs the windowed game";
   else if (!o.screenshot.empty() && !o.script.empty()) error = "a script takes its pictures with its screenshot command";
   else if (afterGiven && o.screenshot.empty()) error = "--after goes with --screenshot FILE";
+  else if (!o.fpsLog.empty() && o.headless) error = "--fps-log needs the windowed game";
   return error.empty();
 }
 }  // namespace
@@ -84,9 +87,14 @@ bool parseOptions(int argc, const char* const* argv, ProgramOptions& out, std::s
       out.fullscreen = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
-    } else if (arg == "--script" || arg == "--store" || arg == "--screenshot") {
+    } else if (arg == "--script" || arg == "--store" || arg == "--screenshot" || arg == "--fps-log") {
       if (!value(v)) return false;
-      (arg == "--script" ? out.script : arg == "--store" ? out.store : out.screenshot) = v;
+      (arg == "--script" ? out.script : arg == "--store" ? out.store : arg == "--fps-log" ? out.fpsLog : out.screenshot) = v;
+    } else if (arg == "--fps") {
+      if (!value(v)) return false;
+      auto n = parseInt(v);
+      if (n && *n >= 0) out.fps = *n;
+      else error = "--fps takes a whole number of frames per second, 0 for no cap, not " + std::string(v);
     } else if (arg == "--seed") {
       if (!value(v)) return false;
       if (!readSeed(v, out.seed)) error = "--seed takes a whole number of 0 or more, not " + std::string(v);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 
 namespace ballast {
@@ -27,6 +28,8 @@ struct ProgramOptions {
   bool fullscreen = false;
   std::string screenshot;  // windowed: write this PNG after `after` seconds of game time, then exit
   double after = 0;
+  int fps = kFpsOfDisplay;  // frames per second at most; 0 uncapped
+  std::string fpsLog;   // windowed: a file that gets one line of frame times per frame
   bool help = false;
 };
 

@@ -7,6 +7,9 @@ namespace ballast {
 
 class Scene;
 
+// The frame cap that follows the display: its refresh rate, or a steady rate where it tells none.
+inline constexpr int kFpsOfDisplay = -1;
+
 // What runs a scene: the headless one for tests and scripts, the windowed one for play.
 class Backend {
  public:

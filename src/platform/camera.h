@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/draw_layer.h"
 
 namespace ballast {
 
@@ -21,6 +22,7 @@ class Camera : public ComponentOf<Camera> {
   float farClip = 3000;
   int depth = 0;  // cameras draw from low to high depth
   bool fog = true;  // whether the scene's fog shows in this camera's view (a top view from high above has none)
+  LayerMask cullingMask = kAllLayers;  // the drawing layers this camera shows
   // The ray through a screen point (pixels, origin lower left) of a screen of that size.
   Ray screenPointToRay(Vec2 screen, Vec2 screenSize) const;
   // A world point's screen position in pixels, with its distance in front of the camera in z.

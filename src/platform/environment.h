@@ -66,6 +66,8 @@ struct InputState {
   std::vector<int> keysHeld;
   // Text typed this frame, UTF-8 (for the console).
   std::string textTyped;
+  // Mouse-wheel notches turned this frame: positive away from the player (scroll up).
+  float wheel = 0;
 };
 
 // Master volume of everything the listener hears.

@@ -25,6 +25,12 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+void GameObject::setActive(bool a) {
+  if (active_ == a) return;
+  active_ = a;
+  if (scene_) scene_->noteHierarchyChanged();
+}
+
 Component* GameObject::getByClass(std::string_view className) const {
   for (const auto& c : components_)
     if (c->className() == className) return c.get();
@@ -69,6 +75,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     transform_.setRotation(worldRot);
   }
   transform_.markChanged();
+  if (scene_) scene_->noteHierarchyChanged();
 }
 
 std::string GameObject::path() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/draw_layer.h"
 #include "platform/object_ref.h"
 #include "platform/transform.h"
 
@@ -24,12 +25,16 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(std::string_view t) const { return tag_ == t; }
+  // The drawing layer: a camera draws the object only when its culling mask holds this layer.
+  DrawLayer layer() const { return layer_; }
+  void setLayer(DrawLayer l) { layer_ = l; }
 
   // The object's own active flag.
   bool activeSelf() const { return active_; }
   // Active itself and all its parents, and not destroyed.
   bool activeInHierarchy() const;
-  void setActive(bool a) { active_ = a; }
+  // Shows or hides the object; its scene then looks again for components waiting to start.
+  void setActive(bool a);
   bool isDestroyed() const { return destroyed_; }
   // The id that references resolve through.
   ObjectId id() const { return id_; }
@@ -80,6 +85,7 @@ class GameObject {
   ObjectId id_;
   std::string name_;
   std::string tag_ = "Untagged";
+  DrawLayer layer_ = DrawLayer::World;
   bool active_ = true;
   bool destroyed_ = false;
   Transform transform_;

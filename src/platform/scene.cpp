@@ -81,6 +81,7 @@ GameObject& Scene::cloneInto(const GameObject& src, GameObject& parent, ObjectMa
                              std::vector<Component*>& made) {
   GameObject& o = parent.addChild(src.name());
   o.setTag(src.tag());
+  o.setLayer(src.layer());
   o.setActive(src.activeSelf());
   o.transform().setLocalPosition(src.transform().localPosition());
   o.transform().setLocalRotation(src.transform().localRotation());
@@ -200,6 +201,7 @@ void Scene::endLoad() {
 void Scene::adopt(Component& c) {
   if (loading_ > 0 || !c.gameObject().activeInHierarchy()) {
     unawoken_.push_back(&c);
+    startScanDue_ = true;
     return;
   }
   awaken(c);
@@ -211,10 +213,13 @@ void Scene::awaken(Component& c) {
   if (c.hasUpdate()) updaters_.push_back(&c);
   if (c.hasFixedUpdate()) steppers_.push_back(&c);
   unstarted_.push_back(&c);
+  startScanDue_ = true;
   c.awake();
 }
 
 void Scene::startPending() {
+  if (!startScanDue_) return;
+  startScanDue_ = false;
   // Components whose objects were activated since they were made wake now.
   if (!unawoken_.empty() && loading_ == 0) {
     beginLoad();
@@ -222,7 +227,12 @@ void Scene::startPending() {
   }
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
-    if (!c || c->started_ || c->gameObject().isDestroyed() || !runnable(c)) continue;
+    if (!c || c->started_ || c->gameObject().isDestroyed()) continue;
+    if (!runnable(c)) {
+      // a disabled component on a shown object may be enabled by a plain write: keep looking for it
+      if (!c->enabled && c->gameObject().activeInHierarchy()) startScanDue_ = true;
+      continue;
+    }
     c->started_ = true;
     unstarted_[i] = nullptr;
     c->start();

@@ -83,6 +83,8 @@ class Scene {
  private:
   friend class GameObject;
   void adopt(Component& c);
+  // An object was shown, hidden or moved under another parent: components may now wake or start.
+  void noteHierarchyChanged() { startScanDue_ = true; }
   void awaken(Component& c);
   void fixedStep();
   void collectDestroyed(GameObject& o);
@@ -104,6 +106,9 @@ class Scene {
   };
   std::vector<DelayedDestroy> delayed_;
   int loading_ = 0;
+  // Whether startPending has anything to look at: set by new components and by changes of activation or
+  // parenting, so frames in which nothing changed skip the walk over components on hidden objects.
+  bool startScanDue_ = false;
   double accumulator_ = 0;
   GameTime time_;
   Scheduler scheduler_;

@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "boat/button_manager.h"
 #include "dock/office.h"
@@ -13,10 +14,32 @@ namespace {
 const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f), kTopRight(1, 1), kTop(0.5f, 1), kRight(1, 0.5f), kTopLeft(0, 1);
 // The compass: its centre and size in canvas units from the lower-left corner.
 const Vec2 kCompassCentre(260, 260), kCompassSize(440, 440);
-// The speed panel slides between these x positions (its own open and closed places), this high off the bottom.
-constexpr float kPanelClosedX = 787, kPanelY = 310;
-const Vec2 kPanelSize(760, 560);
+// The speed panel slides along the lower right: at the helm's open place it stands wholly on screen,
+// at its closed place only the telegraph column and the grip do, the gauges slid out past the right edge.
+const Vec2 kPanelSize(700, 500);
+constexpr float kPanelMargin = 16;
+// The panel's own layout, from its centre: the telegraph column at the left, the gauges at the right.
+constexpr float kTelegraphX = -188, kOrderWidth = 76, kOrderHeight = 64, kOrderStep = 84;
+const Vec2 kDialCentre(kTelegraphX, 90), kDialSize(240, 240);
+const Vec2 kGaugeSize(200, 200), kSpeedGauge(190, 105), kDepthGauge(190, -115);
+constexpr float kOrderRowY[2] = {-90, -170};
+// The grip at the panel's left edge: a brass tab with raised ridges and arrows saying which way it slides.
+const Vec2 kGripSize(52, 170);
+constexpr Color kGripRidge{0.86f, 0.72f, 0.38f, 1};
+constexpr Color kGripShadow{0.12f, 0.1f, 0.05f, 0.9f};
 constexpr Color kClear{1, 1, 1, 0};
+// The corner buttons' discs and how much of a disc the icon on it takes.
+constexpr Color kIconDisc{0.93f, 0.9f, 0.8f, 0.92f};
+constexpr float kIconShare = 0.66f;
+// The strength bars: their top-left corner, length and row step; the badges before them.
+const Vec2 kBarsCorner(520, -40);
+constexpr float kBarLength = 360, kBarStep = 40, kBadgeSize = 36;
+constexpr Color kBadgeFace{0.12f, 0.26f, 0.2f, 1};
+constexpr Color kBadgeMark{0.95f, 0.9f, 0.75f, 1};
+// The message line's row under the bars, kept this far from both sides (the menu column, the corner buttons).
+constexpr float kMessageY = -175, kMessageSideClearance = 470;
+constexpr Color kMessagePlate{0.02f, 0.05f, 0.07f, 0.62f};
+constexpr Color kMessageRim{0, 0, 0, 0.85f};
 
 // One engine order on the telegraph: symbol and operation.
 struct Order {
@@ -57,45 +80,52 @@ void buildCompass(SceneParts& parts, WidgetFactory& ui) {
   helm.moveOb = &marker;
 }
 
+// The grip the speed panel is dragged by, shown with the helm as `buttonMove`.
+GameObject& buildGrip(GameObject& panel, WidgetFactory& ui) {
+  GameObject& grip = ui.image(panel, "buttonMove", Vec2(0, 0.5f), Vec2(-kGripSize.x * 0.5f, 0), kGripSize, "panel");
+  for (int i = -1; i <= 1; ++i) {
+    const float x = 11.0f * static_cast<float>(i);
+    ui.image(grip, "ridgeShadow", kCentre, Vec2(x + 1.5f, -1.5f), Vec2(4, 70), "", kGripShadow)
+        .get<Widget>()->raycastTarget = false;
+    ui.image(grip, "ridge", kCentre, Vec2(x, 0), Vec2(4, 70), "", kGripRidge).get<Widget>()->raycastTarget = false;
+  }
+  for (const auto& [arrow, y] : {std::pair{"◀", 60.0f}, std::pair{"▶", -60.0f}})
+    ui.text(grip, "arrow", kCentre, Vec2(0, y), Vec2(40, 34), arrow, 26, kGripRidge);
+  return grip;
+}
+
 void buildSpeedPanel(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  const Vec2 bottomCentre(0.5f, 0);
+  // Anchored at the right edge, its slide positions counted from a pivot that far left of its own right
+  // edge: at openPos the right edge stands kPanelMargin inside the window's, whatever the window's width.
   GameObject& panel =
-      ui.image(*parts.canvas, "speedPanel", bottomCentre, Vec2(kPanelClosedX, kPanelY), kPanelSize, "panel");
-  centreAnchor(panel, bottomCentre);
+      ui.image(*parts.canvas, "speedPanel", Vec2(1, 0), Vec2(helm.closePos, kPanelMargin), kPanelSize, "panel");
+  panel.get<Widget>()->pivot = Vec2((helm.openPos + kPanelSize.x + kPanelMargin) / kPanelSize.x, 0);
   ui.onPointer(panel, *parts.controllers, "ButtonManager", "", "dragSpeed");
   helm.speedPanel = &panel;
   // The dial turns under the fixed handle, bringing the ordered sector to the top.
-  GameObject& face = ui.image(panel, "Telegraph", kCentre, Vec2(-190, 70), Vec2(330, 330), "telegraph_dial");
+  GameObject& face = ui.image(panel, "Telegraph", kCentre, kDialCentre, kDialSize, "telegraph_dial");
   face.get<Widget>()->raycastTarget = false;
   helm.Telegraph = &face;
-  GameObject& handle = ui.image(panel, "telegraphHandle", kCentre, Vec2(-190, 70), Vec2(330, 330), "telegraph_handle");
+  GameObject& handle = ui.image(panel, "telegraphHandle", kCentre, kDialCentre, kDialSize, "telegraph_handle");
   handle.get<Widget>()->raycastTarget = false;
   for (size_t i = 0; i < kOrders.size(); ++i) {
-    const float col = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-    ui.button(panel, kOrders[i].operation, kCentre, Vec2(-310 + 120 * col, -150 - 92 * row), Vec2(108, 80),
-              "button_rect", "ButtonManager", kOrders[i].operation, kOrders[i].symbol);
+    const float col = static_cast<float>(i % 3) - 1;
+    ui.button(panel, kOrders[i].operation, kCentre, Vec2(kTelegraphX + kOrderStep * col, kOrderRowY[i / 3]),
+              Vec2(kOrderWidth, kOrderHeight), "button_rect", "ButtonManager", kOrders[i].operation,
+              kOrders[i].symbol);
   }
-  GameObject& speed = ui.image(panel, "speedGauge", kCentre, Vec2(190, 130), Vec2(240, 240), "speed_gauge");
-  helm.StrelkaSpeed = &ui.image(speed, "StrelkaSpeed", kCentre, Vec2(0.0f), Vec2(240, 240), "needle");
-  GameObject& depth = ui.image(panel, "depthGauge", kCentre, Vec2(190, -140), Vec2(240, 240), "depth_gauge");
-  helm.strelkaDept = &ui.image(depth, "strelkaDept", kCentre, Vec2(0.0f), Vec2(240, 240), "needle");
-  helm.buttonMove = &ui.image(panel, "buttonMove", Vec2(0, 0.5f), Vec2(-30, 0), Vec2(60, 200), "bar_frame");
+  GameObject& speed = ui.image(panel, "speedGauge", kCentre, kSpeedGauge, kGaugeSize, "speed_gauge");
+  helm.StrelkaSpeed = &ui.image(speed, "StrelkaSpeed", kCentre, Vec2(0.0f), kGaugeSize, "needle");
+  GameObject& depth = ui.image(panel, "depthGauge", kCentre, kDepthGauge, kGaugeSize, "depth_gauge");
+  helm.strelkaDept = &ui.image(depth, "strelkaDept", kCentre, Vec2(0.0f), kGaugeSize, "needle");
+  helm.buttonMove = &buildGrip(panel, ui);
 }
 
-void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
+// The hull, helm and engine strength bars at the top, each behind a badge that says which it is.
+void buildStrengthBars(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  const Vec2 size(110, 110);
-  helm.exitButton = &ui.button(*parts.canvas, "exitButton", kTopRight, Vec2(-150, -150), size, "icon_exit", "Menu",
-                               "closeGame");
-  helm.buttonGlobalMap = &ui.button(*parts.canvas, "buttonGlobalMap", kTopRight, Vec2(-280, -150), size, "icon_map",
-                                    "Map", "buttonMap");
-  helm.buttonDestr = &ui.button(*parts.canvas, "buttonDestr", kTopRight, Vec2(-410, -150), size, "icon_log",
-                                "ButtonManager", "buttonDestroy");
-  parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kRight, Vec2(-150, 120), Vec2(130, 130),
-                                        "button_round", "Office", "buttonOffice", "⚓");
-  parts.office->buttonPort->setActive(false);
-  GameObject& bars = ui.image(*parts.canvas, "liveObj", kTopLeft, Vec2(480, -40), Vec2(360, 120), "", kClear);
+  GameObject& bars = ui.image(*parts.canvas, "liveObj", kTopLeft, kBarsCorner, Vec2(kBarLength, 3 * kBarStep), "", kClear);
   // Hull, helm and engine from the top; each fill starts at its frame's left edge and shrinks toward it.
   struct Bar {
     const char* frame;
@@ -114,19 +144,64 @@ void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
        &ButtonManager::MotorsizeEffect}};
   for (int i = 0; i < 3; ++i) {
     const Bar& b = kBars[i];
-    GameObject& frame = ui.image(bars, b.frame, kTopLeft, Vec2(0, -40.0f * static_cast<float>(i)), Vec2(360, 30),
-                                 "bar_frame");
-    GameObject& fill = ui.image(frame, b.fill, Vec2(0, 0.5f), Vec2(0.0f), Vec2(360, 30), "bar_fill",
+    const float y = -kBarStep * static_cast<float>(i);
+    GameObject& frame = ui.image(bars, b.frame, kTopLeft, Vec2(0, y), Vec2(kBarLength, 30), "bar_frame");
+    GameObject& fill = ui.image(frame, b.fill, Vec2(0, 0.5f), Vec2(0.0f), Vec2(kBarLength, 30), "bar_fill",
                                 Color{0.1f, 0.8f, 0.2f, 1});
     helm.*b.background = &frame;
     helm.*b.backgroundRect = frame.get<Widget>();
     helm.*b.green = fill.get<Image>();
     helm.*b.rect = fill.get<Widget>();
+    GameObject& badge = ui.image(frame, "badge", Vec2(0, 0.5f), Vec2(-kBadgeSize - 6, 0), Vec2(kBadgeSize),
+                                 "button_round", kBadgeFace);
+    badge.get<Widget>()->pivot = Vec2(0, 0.5f);
+    badge.get<Widget>()->raycastTarget = false;
+    if (i == 0) {  // the hull: the boat itself, bow ahead
+      GameObject& hull = ui.image(badge, "hull", kCentre, Vec2(0.0f), Vec2(kBadgeSize * 1.15f), "boat_silhouette",
+                                  kBadgeMark);
+      hull.transform().setLocalEulerAngles(Vec3(0, 0, -90));
+      hull.get<Widget>()->raycastTarget = false;
+    } else {  // the helm's wheel, the engine's gear
+      ui.text(badge, "mark", kCentre, Vec2(0, 1), Vec2(kBadgeSize), i == 1 ? "☸" : "⚙", kBadgeSize * 0.62f,
+              kBadgeMark);
+    }
   }
   helm.liveObj = &bars;
-  GameObject& message = ui.text(*parts.canvas, "owerText", kTop, Vec2(0, -60), Vec2(1400, 80), "", 48);
-  centreAnchor(message, kTop);
-  helm.owerText = &message;
+}
+
+// The message line: its own row under the bars, clear of the corner controls, on a dark plate that
+// reads on every sky and under water, the letters rimmed as well.
+void buildMessageLine(SceneParts& parts, WidgetFactory& ui) {
+  GameObject& message = ui.text(*parts.canvas, "owerText", kTop, Vec2(0, kMessageY), Vec2(0, 96), "", 44);
+  auto* w = message.get<Widget>();
+  w->anchorMin = Vec2(0, 1);
+  w->anchorMax = Vec2(1, 1);
+  w->pivot = Vec2(0.5f, 1);
+  w->sizeDelta.x = -2 * kMessageSideClearance;
+  auto* t = message.get<Text>();
+  t->plate = kMessagePlate;
+  t->outline = kMessageRim;
+  parts.helm->owerText = &message;
+}
+
+void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
+  ButtonManager& helm = *parts.helm;
+  const Vec2 size(110, 110);
+  // black line icons on ivory discs, so they read on a day sky and a night one alike
+  const auto iconButton = [&](const char* name, float x, const char* icon, const char* cls, const char* op) {
+    GameObject& b = ui.button(*parts.canvas, name, kTopRight, Vec2(x, -150), size, "button_round", cls, op, "",
+                              kIconDisc);
+    ui.image(b, "icon", kCentre, Vec2(0.0f), size * kIconShare, icon).get<Widget>()->raycastTarget = false;
+    return &b;
+  };
+  helm.exitButton = iconButton("exitButton", -150, "icon_exit", "Menu", "closeGame");
+  helm.buttonGlobalMap = iconButton("buttonGlobalMap", -280, "icon_map", "Map", "buttonMap");
+  helm.buttonDestr = iconButton("buttonDestr", -410, "icon_log", "ButtonManager", "buttonDestroy");
+  parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kRight, Vec2(-150, 120), Vec2(130, 130),
+                                        "button_round", "Office", "buttonOffice", "⚓");
+  parts.office->buttonPort->setActive(false);
+  buildStrengthBars(parts, ui);
+  buildMessageLine(parts, ui);
 }
 }  // namespace
 

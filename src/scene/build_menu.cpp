@@ -50,6 +50,9 @@ GameObject& questionPanel(GameObject& parent, WidgetFactory& ui, const std::stri
   ui.button(panel, "no", kCentre, Vec2(190, -130), kAnswerSize, "button_rect", "Menu", noOp, kRefuse);
   return panel;
 }
+
+// The dark rim of the labels on the coloured career buttons: grey on grey still reads against any sky.
+constexpr Color kLabelRim{0.06f, 0.08f, 0.1f, 0.9f};
 }  // namespace
 
 void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
@@ -75,6 +78,7 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
                                "continueButton", kNewTaskLabel.en);
   menu.cont = &cont;
   menu.contText = &labelOf(cont);
+  menu.contText->get<Text>()->outline = kLabelRim;
   GameObject& resume = ui.button(column, "Continue", kCentre, row(0), kButtonSize, "button_rect", "Menu",
                                  "continueTask", kContinueLabel.en);
   menu.contTaskButton = &resume;
@@ -83,6 +87,7 @@ void buildMenuScreen(SceneParts& parts, WidgetFactory& ui) {
                                    "tutButton", kTutorialLabel.en);
   menu.tutorText = &labelOf(tutorial);
   GameObject& flip = ui.toggle(column, "Flip", kCentre, row(4), kButtonSize, "Menu", "changeToggle", kFlipLabel.en);
+  menu.contTask->get<Text>()->outline = kLabelRim;
   menu.toggleSb = &flip;
   menu.landText = &labelOf(flip);
   GameObject& quit =

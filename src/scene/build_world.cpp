@@ -70,6 +70,7 @@ void buildWorld(Scene& scene, SceneParts& parts) {
   cam.transform().setPosition(Vec3(0, ButtonManager::highWater + 1, -3));
   auto& camera = cam.add<Camera>();
   camera.fieldOfView = 60;
+  camera.cullingMask = allLayersBut(DrawLayer::TacticalMap);  // the map's marks belong to its top view
   auto& volume = cam.add<BoxCollider>();
   volume.size = Vec3(0.3f);
   volume.isTrigger = true;
@@ -106,6 +107,7 @@ void buildWorld(Scene& scene, SceneParts& parts) {
   GameObject& marker = meshObject(scene, "pointBoat",
                                   MeshBuilder().box(Vec3(0.0f), Vec3(0.6f, 1.6f, 0.02f), Color{0.1f, 0.9f, 0.2f, 1}).build());
   marker.get<MeshRenderer>()->unlit = true;
+  marker.setLayer(DrawLayer::TacticalMap);
   marker.setActive(false);  // shown by the slow cycle while the boat is deep
   parts.helm->pointBoat = &marker;
 }

@@ -87,6 +87,9 @@ TEST(Program, RefusesWhatItCannotRunInOneLine) {
       {"--seed", "--seed needs a value"},
       {"--bogus", "unknown option --bogus"},
       {"--headless --script x --screenshot a.png", "--screenshot needs the windowed game"},
+      {"--fps -3", "--fps takes a whole number"},
+      {"--fps fast", "--fps takes a whole number"},
+      {"--headless --script x --fps-log f.csv", "--fps-log needs the windowed game"},
       // No display and no offscreen driver: the windowed game cannot open.
       {"", "ballast: "},
   };

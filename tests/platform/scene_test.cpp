@@ -118,6 +118,33 @@ TEST(Scene, AwakeWaitsForTheLoadAndForActivation) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST(Scene, WaitingComponentsStartAfterActivationReparentingOrBeingEnabled) {
+  Scene scene;
+  Log log;
+  scene.frame(kStep);  // nothing waits: the frame skips the look for components to start
+  GameObject& hidden = scene.create("hidden");
+  hidden.setActive(false);
+  GameObject& shown = scene.create("shown");
+  GameObject& moved = scene.create("moved", &hidden);
+  moved.add<Recorder>(&log);
+  GameObject& later = scene.create("later");
+  later.add<Recorder>(&log).enabled = false;
+  for (int i = 0; i < 3; ++i) scene.frame(kStep);  // frames with no change in between
+  EXPECT_EQ(log, Log{"later:awake"});
+
+  log.clear();
+  moved.setParent(&shown);  // out from under the hidden object
+  scene.frame(kStep);
+  EXPECT_EQ(log, (Log{"moved:awake", "moved:start", "moved:fixed", "moved:update"}));
+
+  log.clear();
+  for (int i = 0; i < 3; ++i) scene.frame(kStep);
+  later.get<Recorder>()->enabled = true;  // a plain write, no call the scene sees
+  scene.frame(kStep);
+  EXPECT_EQ(log.front(), "moved:fixed");
+  EXPECT_NE(std::find(log.begin(), log.end(), "later:start"), log.end());
+}
+
 class SceneClone : public ::testing::Test {
  protected:
   // A template "Boat" (tag Player) > "Periscope" > "Lens", with a Linker on the boat wired into it.

@@ -52,6 +52,34 @@ TEST_F(TextLayoutTest, CyrillicAndAccentedLettersHaveTheirOwnGlyphs) {
   EXPECT_GT(width("Полный вперед!"), width("Полный"));
 }
 
+TEST_F(TextLayoutTest, TextThatDoesNotFitWrapsBetweenWordsThenShrinks) {
+  layoutText("задание", FontFace::Bold, 32, 0, atlas, layout);
+  const float oneWord = layout.lines[0].width, lineHeight = layout.metrics.lineHeight;
+  const float twoLines = layout.height() + lineHeight + 1;
+  struct Case {
+    const char* text;
+    Vec2 box;
+    int expectSize;  // 0: smaller than asked
+    size_t lines;  // 0: any number that fits the height
+  };
+  const Case cases[] = {
+      {"Flip", {400, 40}, 32, 1},                        // fits as it is
+      {"Новое задание", {oneWord + 4, twoLines}, 32, 2},  // room for two lines: wraps between the words
+      {"Новое задание", {oneWord + 4, lineHeight}, 0, 0},  // room for one: shrinks until the lines fit
+      {"Перевернуть", {oneWord, 60}, 0, 1},              // one word wider than the box: shrinks, never broken
+  };
+  for (const Case& c : cases) {
+    const int size = fitText(c.text, FontFace::Bold, 32, c.box, atlas, layout);
+    EXPECT_TRUE(c.expectSize ? size == c.expectSize : size < 32) << c.text << " at " << size;
+    EXPECT_TRUE(c.lines == 0 || layout.lines.size() == c.lines) << c.text;
+    EXPECT_TRUE(layout.lines.size() == 1 || layout.height() <= c.box.y) << c.text;
+    EXPECT_FALSE(layout.brokeWord) << c.text;
+    for (const TextLine& l : layout.lines) EXPECT_LE(l.width, c.box.x) << c.text;
+  }
+  // a box too small for anything legible gets the smallest size, not less
+  EXPECT_EQ(fitText("Перевернуть", FontFace::Bold, 32, {10, 10}, atlas, layout), kMinFitPixels);
+}
+
 TEST(Utf8, DecodesLettersAndReplacesBrokenSequences) {
   const std::string text = "Aп\xE2\x96\xBC\xF0\x9F\x9A\xA2\xC3";  // A, п, ▼, a ship, a cut-off sequence
   std::vector<char32_t> got;

@@ -10,45 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/environment.h"
+#include "platform/mesh.h"
 #include "platform/sdl_gl/windowed_backend.h"
 #include "platform/texture.h"
+#include "gl_child.h"
 #include "sea_scene.h"
 
 namespace ballast {
 namespace {
 
-// Where the pictures go: BALLAST_SHOT_DIR to keep them for a look, else a temporary folder.
-std::string shotPath(const std::string& name) {
-  const char* keep = std::getenv("BALLAST_SHOT_DIR");
-  const std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path() / "ballast_shots";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
-
-// Runs GL work in a child process and returns its error ("" when it worked). The GL driver leaves
-// allocations behind at exit that the leak checker would blame on the test; a child that ends
-// with _exit is never checked.
-std::string inChild(const std::function<std::string()>& work) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeFds[0]);
-    const std::string error = work();
-    if (!error.empty() && write(pipeFds[1], error.data(), error.size()) < 0) _exit(2);
-    _exit(error.empty() ? 0 : 1);
-  }
-  close(pipeFds[1]);
-  std::string error;
-  char buffer[512];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return "the drawing process died of signal " + std::to_string(WTERMSIG(status));
-  if (WEXITSTATUS(status) != 0 && error.empty()) return "the drawing process failed";
-  return error;
-}
+using testing::inChild;
+using testing::shotPath;
 
 float channelMean(const Texture2D& t, int x0, int y0, int x1, int y1, int channel) {
   float sum = 0;
@@ -181,6 +153,67 @@ TEST_F(WindowedRender, UnderWaterTheFogHidesTheSky) {
   EXPECT_NEAR(deep.r, fog.to32().r, 3);
   EXPECT_NEAR(deep.g, fog.to32().g, 3);
   EXPECT_NEAR(deep.b, fog.to32().b, 3);
+}
+
+TEST_F(WindowedRender, AHullJustBelowTheSurfaceShowsThroughIt) {
+  // the camera above the water looks down at the box sunk a unit under it, as at a boat's first dive
+  sea.camera->transform().setEulerAngles({25, 0, 0});
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  const auto yellowness = [](const Texture2D& t, int x0, int x1) {
+    return channelMean(t, x0, 70, x1, 110, 0) - channelMean(t, x0, 70, x1, 110, 2);
+  };
+  const auto hull = [&](float depth) {
+    sea.box->transform().setPosition({0, kWaterLevel - 1 - depth, 10});
+    const Texture2D shot = shoot(320, 180, "sunk_box_" + std::to_string(static_cast<int>(depth * 10)) + ".png");
+    return yellowness(shot, 140, 180) - yellowness(shot, 0, 40);  // the box against open sea beside it
+  };
+  const float shallow = hull(0.5f), deep = hull(6);
+  EXPECT_GT(shallow, 0.08f) << "a hull half a unit under the surface is hidden by it";
+  EXPECT_LT(deep, shallow * 0.5f) << "deeper down the sea swallows the hull";
+}
+
+TEST_F(WindowedRender, AFaceSeenFromItsFrontKeepsItsOwnNormal) {
+  // two nearly flat white squares below the eye, lit from straight above, as the far side of a hill seen
+  // over its crest: their smoothed normals lean 37 degrees, one toward the eye and one away; both are lit alike
+  sea.camera->transform().setEulerAngles({10, 0, 0});
+  scene.find("Sun")->transform().setEulerAngles({90, 0, 0});
+  for (GameObject* o : {sea.box, sea.panel, sea.english, sea.russian}) o->setActive(false);
+  for (const float lean : {0.6f, -0.6f}) {
+    auto m = std::make_shared<Mesh>();
+    const Vec3 n = glm::normalize(Vec3(0, 0.8f, lean));
+    for (const Vec2 c : {Vec2(-0.75f, -2), Vec2(0.75f, -2), Vec2(0.75f, 2), Vec2(-0.75f, 2)}) {
+      m->positions.push_back({c.x, -0.025f * c.y, c.y});  // falling gently away from the eye
+      m->normals.push_back(n);
+      m->colors.push_back({1, 1, 1, 1});
+    }
+    m->indices = {0, 1, 2, 0, 2, 3};
+    GameObject& square = scene.create("square");
+    square.transform().setPosition({lean > 0 ? -0.85f : 0.85f, kWaterLevel + 0.9f, 12});
+    square.add<MeshRenderer>().mesh = m;
+  }
+  const Texture2D shot = shoot(320, 180, "leaning_normals.png");
+  const float away = channelMean(shot, 143, 86, 155, 94, 1), toward = channelMean(shot, 165, 86, 177, 94, 1);
+  EXPECT_GT(away, 0.6f) << "the square whose normals lean away from the eye is drawn dark";
+  EXPECT_NEAR(away, toward, 0.05f);
+}
+
+TEST_F(WindowedRender, AnInterfaceThatStoodStillAndThenChangesIsDrawnChanged) {
+  // frames with the same interface put back a kept picture of it; a change must replace that picture
+  const Texture2D shot = shoot(640, 360, "interface_changed.png", [&] {
+    sea.panel->get<Image>()->color = {0.1f, 0.8f, 0.2f, 1};
+    sea.english->get<Text>()->text = "";
+  });
+  const float k = 640.0f / 1920.0f;
+  const Color32 panel = shot.getPixel(static_cast<int>(190 * k), static_cast<int>(120 * k));
+  EXPECT_NEAR(panel.r, 26, 3);
+  EXPECT_NEAR(panel.g, 204, 3);
+  const int top = 360 - static_cast<int>(80 * k), bottom = top - static_cast<int>(90 * k);
+  int lit = 0;
+  for (int y = bottom; y < top; ++y)
+    for (int x = 640 / 3; x < 2 * 640 / 3; ++x) lit += shot.getPixel(x, y).r > 240;
+  EXPECT_LT(lit, 10) << "the English line was emptied but still shows";
 }
 
 TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {

@@ -24,31 +24,41 @@ GlWindow::~GlWindow() {
 
 bool GlWindow::open(const WindowOptions& o, std::string& error) {
   std::string reason;
-  for (const ContextKind& k : kKinds) {
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
-                              std::max(1, o.height), flags);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (context) {
-      gles = k.gles;
-      if (!gl::load(procAddress, error)) return false;
-      throttle_ = std::make_unique<render::FrameThrottle>();
-      // vsync where the display has it: adaptive first, then plain
-      if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-      return true;
+  // a frame with an alpha channel lets the sea show what lies beneath it; a display without one still plays
+  for (const int alpha : {8, 0}) {
+    for (const ContextKind& k : kKinds) {
+      if (tryContext(o, k.profile, k.major, k.minor, alpha)) {
+        gles = k.gles;
+        SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &alphaBits);
+        if (!gl::load(procAddress, error)) return false;
+        throttle_ = std::make_unique<render::FrameThrottle>();
+        // vsync where the display has it: adaptive first, then plain
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        return true;
+      }
+      reason = SDL_GetError();
     }
-    reason = SDL_GetError();
-    if (window) SDL_DestroyWindow(window);
-    window = nullptr;
   }
   error = "no OpenGL 3.3 or GLES 3.0 context: " + reason;
+  return false;
+}
+
+bool GlWindow::tryContext(const WindowOptions& o, int profile, int major, int minor, int alphaBitsAsked) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alphaBitsAsked);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                            std::max(1, o.height), flags);
+  if (window) context = SDL_GL_CreateContext(window);
+  if (context) return true;
+  if (window) SDL_DestroyWindow(window);
+  window = nullptr;
   return false;
 }
 

@@ -16,6 +16,7 @@ struct GlWindow {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool gles = false;
+  int alphaBits = 0;  // what the context really has
   GlWindow() = default;
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
@@ -30,6 +31,8 @@ struct GlWindow {
   void swap();
 
  private:
+  // Opens the window and a context of that kind; false (nothing left open) when the driver refuses.
+  bool tryContext(const WindowOptions& o, int profile, int major, int minor, int alphaBitsAsked);
   std::unique_ptr<render::FrameThrottle> throttle_;
 };
 

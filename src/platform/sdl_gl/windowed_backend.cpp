@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "platform/keys.h"
 #include "platform/quiet_stderr.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/audio/audio_mixer.h"
+#include "platform/sdl_gl/frame_pacer.h"
 #include "platform/sdl_gl/gl_window.h"
 #include "platform/sdl_gl/input/input_translator.h"
 #include "platform/sdl_gl/input/key_codes.h"
@@ -20,6 +23,8 @@ namespace ballast {
 namespace {
 // The longest frame the game is told about, so a stall never becomes a leap.
 constexpr double kMaxFrameSeconds = 0.1;
+// The key that shows and hides the frame-time overlay (F3).
+constexpr int kOverlayKey = keys::kF1 + 2;
 // How long a minimised window rests between frames (ms).
 constexpr Uint32 kMinimisedRestMs = 16;
 // Video drivers that show nothing: used only when SDL_VIDEODRIVER names them, never as a fallback.
@@ -87,7 +92,9 @@ class WindowedBackend : public Backend {
     window_ = std::make_unique<GlWindow>();
     if (!window_->open(options_, error)) return false;
     renderer_ = std::make_unique<render::Renderer>();
-    if (!renderer_->init(window_->gles, error)) return false;
+    if (!renderer_->init(window_->gles, window_->alphaBits > 0, error)) return false;
+    pacer_.setCap(options_.fpsCap == kFpsOfDisplay ? displayRefresh() : options_.fpsCap);
+    if (!options_.fpsLog.empty() && !pacer_.logTo(options_.fpsLog, error)) return false;
     lastTick_ = SDL_GetPerformanceCounter();
     return true;
   }
@@ -109,11 +116,14 @@ class WindowedBackend : public Backend {
   }
 
   void present(Scene& scene) override {
+    const auto& down = scene.input().keysDown;
+    if (std::find(down.begin(), down.end(), kOverlayKey) != down.end()) showOverlay_ = !showOverlay_;
     if (minimised_) {
       SDL_Delay(kMinimisedRestMs);
     } else {
-      drawFrame(scene, scene.time().deltaTime);
+      drawFrame(scene, scene.time().deltaTime, showOverlay_);
       window_->swap();
+      pacer_.frameShown();
     }
     // the sound is synthesised once the first picture is up, so the window never waits black for it
     if (++framesPresented_ == 2) {
@@ -125,20 +135,43 @@ class WindowedBackend : public Backend {
 
   bool screenshot(Scene& scene, const std::string& path, std::string& error) override {
     // drawing the unchanged scene again, particles held still, gives the last frame back
-    const auto [w, h] = drawFrame(scene, 0);
+    const auto [w, h] = drawFrame(scene, 0, showOverlay_);
     return render::writeFramebufferPng(w, h, path, error);
   }
 
   void sceneReplaced(Scene&) override { renderer_->forgetScene(); }
 
  private:
-  std::pair<int, int> drawFrame(Scene& scene, float effectSeconds) {
+  std::pair<int, int> drawFrame(Scene& scene, float effectSeconds, bool withOverlay) {
     int w = 1, h = 1;
     window_->drawableSize(w, h);
     w = std::max(1, w);
     h = std::max(1, h);
-    renderer_->draw(scene, w, h, effectSeconds);
+    if (withOverlay) fillOverlay();
+    renderer_->draw(scene, w, h, effectSeconds, withOverlay ? &overlay_ : nullptr);
     return {w, h};
+  }
+
+  // The display's refresh rate, or 60 frames per second where it tells none.
+  int displayRefresh() const {
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_->window));
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return kDefaultFps;
+  }
+
+  void fillOverlay() {
+    const float mean = pacer_.meanFrameMs();
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %.1f ms (%.0f fps)  work %.1f ms  cap %s", mean,
+                  mean > 0 ? 1000.0f / mean : 0.0f, pacer_.lastWorkMs(),
+                  pacer_.cap() > 0 ? std::to_string(pacer_.cap()).c_str() : "off");
+    overlay_.text = line;
+    overlay_.frameMs = pacer_.frameHistory().data();
+    overlay_.ringSize = FramePacer::kHistory;
+    overlay_.kept = pacer_.kept();
+    overlay_.newest = pacer_.newest();
+    overlay_.budgetMs = 1000.0f / static_cast<float>(pacer_.cap() > 0 ? pacer_.cap() : kDefaultFps);
   }
 
   void syncSize(Scene& scene) {
@@ -198,6 +231,9 @@ class WindowedBackend : public Backend {
       case SDL_KEYUP:
         input_.keyUp(scene.input(), input::keyFromSdl(e.key.keysym.sym));
         return false;
+      case SDL_MOUSEWHEEL:
+        scene.input().wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        return false;
       case SDL_TEXTINPUT:
         scene.input().textTyped += e.text.text;
         return false;
@@ -211,6 +247,9 @@ class WindowedBackend : public Backend {
   std::unique_ptr<render::Renderer> renderer_;
   input::InputTranslator input_;
   AudioMixer audio_;
+  FramePacer pacer_;
+  render::FrameOverlay overlay_;
+  bool showOverlay_ = false;
   Uint64 lastTick_ = 0;
   Vec2 pixelsPerPoint_{1.0f};
   bool videoStarted_ = false;

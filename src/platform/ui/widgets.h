@@ -65,6 +65,10 @@ class Text : public ComponentOf<Text> {
   Align align = Align::Center;
   // Lines start at the top of the rectangle rather than being centred in it (a list that grows).
   bool alignTop = false;
+  // A rim drawn around every letter so the text reads on any background; none while transparent.
+  Color outline{0, 0, 0, 0};
+  // A plate drawn behind the letters, as large as the text itself, shown only while there is text.
+  Color plate{0, 0, 0, 0};
 };
 
 // A pressable button.

@@ -10,6 +10,7 @@ namespace ballast::input {
 void InputTranslator::beginFrame(InputState& in) const {
   in.keysDown.clear();
   in.textTyped.clear();
+  in.wheel = 0;
   std::erase_if(in.touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
   for (Touch& t : in.touches) {
     t.phase = Touch::Phase::Stationary;

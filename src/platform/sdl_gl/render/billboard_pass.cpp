@@ -17,7 +17,9 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vStyle;
 out float vDistance;
+out vec3 vWorld;
 void main() {
+  vWorld = aPosition;
   vUv = aUv;
   vColor = aColor;
   vStyle = aStyle;
@@ -27,6 +29,10 @@ void main() {
 )";
 
 const char* const kFragment = R"(
+uniform float uWaterLevel;
+// Particles fade out over this height above the surface, so the sea never cuts them in a hard line.
+const float kSurfaceFade = 0.35;
+in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vStyle;
@@ -48,7 +54,9 @@ void main() {
   vec3 shade = shape < 3 ? min(uAmbient + uSunRadiance * 0.7, vec3(1.0)) : vec3(1.0);
   // glowing parts carry their own light
   vec3 rgb = applyFog(vColor.rgb * mix(shade, vec3(1.0), vStyle.y), vDistance);
-  float alpha = vColor.a * cover;
+  // lines drawn on the water itself (routes, bearings) keep their strength
+  float meetsSea = shape < 3 ? smoothstep(uWaterLevel - 0.05, uWaterLevel + kSurfaceFade, vWorld.y) : 1.0;
+  float alpha = vColor.a * cover * meetsSea;
   // premultiplied: one blend mode covers both smoke and flame
   fragColor = vec4(rgb * alpha, alpha * (1.0 - vStyle.y));
 }
@@ -73,6 +81,7 @@ bool BillboardPass::init(bool gles, std::string& error) {
   if (!program_.build(gles, "billboard", {kCommonGlsl, kVertex}, {kCommonGlsl, kFogGlsl, kFragment}, error))
     return false;
   common_.locate(program_);
+  waterLevel_ = program_.uniform("uWaterLevel");
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &vbo_);
   gl::GenBuffers(1, &ibo_);
@@ -109,6 +118,7 @@ void BillboardPass::draw(const std::vector<BillboardVertex>& quads, const FrameV
   gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * 4 * sizeof(BillboardVertex)), quads.data());
   program_.use();
   common_.set(view, light);
+  gl::Uniform1f(waterLevel_, light.waterLevel);
   gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
   gl::BindVertexArray(0);
 }

@@ -24,6 +24,7 @@ class BillboardPass {
   void reserve(size_t quads);
   ShaderProgram program_;
   CommonUniforms common_;
+  int waterLevel_ = -1;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   size_t capacity_ = 0;  // quads
   std::vector<uint32_t> indices_;

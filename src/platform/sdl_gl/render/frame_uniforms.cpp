@@ -1,6 +1,9 @@
 #include "platform/sdl_gl/render/frame_uniforms.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/common.hpp>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,6 +18,12 @@ namespace ballast::render {
 
 namespace {
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+// At night the scene never falls below this ambient light, and the edges of things catch a moonlit rim
+// that fades in as the light (ambient and half the sun) drops between these two brightnesses.
+constexpr Vec3 kNightAmbientFloor{0.13f, 0.14f, 0.19f};
+constexpr Vec3 kMoonRim{0.42f, 0.5f, 0.66f};
+constexpr float kDuskLight = 0.6f, kNightLight = 0.3f;
+float brightness(Vec3 c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
 // Wave and cloud phases repeat after this long so floats keep their precision.
 constexpr double kTimeWrap = 3600.0;
 }  // namespace
@@ -36,6 +45,10 @@ FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, dou
     l.sunRadiance = l.sunColor * items.sun->intensity;
   }
   l.ambient = rgb(s.ambient) * skyLook(static_cast<int>(s.skybox)).ambient;
+  const float light = brightness(l.ambient + l.sunRadiance * 0.5f);
+  const float night = std::clamp((kDuskLight - light) / (kDuskLight - kNightLight), 0.0f, 1.0f);
+  l.rimLight = kMoonRim * night;
+  l.ambient = glm::max(l.ambient, kNightAmbientFloor * night);
   l.fogColor = rgb(s.fogColor);
   l.fogDensity = s.fogDensity;
   const bool fogged = s.fog && (!items.camera || items.camera->fog);

@@ -17,10 +17,19 @@ struct FrameLighting {
   Vec3 sunColor{0.0f};     // the light's colour
   Vec3 sunRadiance{0.0f};  // colour × intensity
   Vec3 ambient{0.4f};
+  // Cool light on the edges of things at night, so a dark hull still stands out from a dark sea.
+  Vec3 rimLight{0.0f};
   Vec3 fogColor{0.5f};
   float fogDensity = 0;
   int fogMode = 0;  // 0 off, 1 exponential, 2 exponential squared
   float time = 0;   // game seconds, for waves and drifting clouds
+  // The sea surface's height and colour: what lies below it takes the sea's colour with depth.
+  // Far below everything while the eye itself is under water (the fog does that work there).
+  float waterLevel = kNoWater;
+  Vec3 seaColor{0.0f};
+  // Whether opaque meshes leave in the frame's alpha how much of them the surface lets through.
+  bool markBeneath = false;
+  static constexpr float kNoWater = -1e6f;
 };
 
 // The light and fog of a frame from the scene's settings and its sun.

@@ -21,6 +21,7 @@ namespace ballast::gl {
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)     \
   X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                             \
   X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                             \
+  X(PFNGLCOLORMASKPROC, ColorMask, glColorMask)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                       \
   X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                          \
   X(PFNGLFINISHPROC, Finish, glFinish)                                      \

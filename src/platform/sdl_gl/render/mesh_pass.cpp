@@ -7,6 +7,7 @@
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/sdl_gl/render/mesh_cache.h"
 #include "platform/sdl_gl/render/scene_gather.h"
+#include "platform/sdl_gl/render/water_pass.h"
 
 namespace ballast::render {
 
@@ -35,19 +36,43 @@ void main() {
 
 const char* const kFragment = R"(
 uniform float uUnlit;
+uniform float uWaterLevel;
+uniform vec3 uSeaLit;
+uniform vec3 uRimLight;
+uniform float uMarkBeneath;
+// How fast what lies under the surface takes the sea's colour, per world unit of depth.
+const float kSeaAbsorption = 0.55;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
   vec3 toEye = uEye - vWorld;
+  float invDist = inversesqrt(dot(toEye, toEye));
+  vec3 v = toEye * invDist;
   vec3 n = normalize(vNormal);
-  // thin parts are seen from both sides: light the side that faces the eye
-  if (dot(n, toEye) < 0.0) n = -n;
+  // thin parts are seen from both sides: light the side that faces the eye. Which side that is comes
+  // from the face itself; a smoothed normal may lean away at a grazing look (a hillside seen over its
+  // crest) and must not turn the face dark.
+  vec3 face = cross(dFdx(vWorld), dFdy(vWorld));
+  if (dot(face, toEye) * dot(face, n) < 0.0) n = -n;
   float diffuse = max(dot(n, uTowardSun), 0.0);
   vec3 lit = vColor.rgb * (uAmbient + uSunRadiance * diffuse);
+  // the edges turned away from the eye catch the night's rim light
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  lit += uRimLight * (edge * edge * edge);
   vec3 color = mix(lit, vColor.rgb, uUnlit);
-  fragColor = vec4(applyFog(color, length(toEye)), vColor.a);
+  // seen through the surface, a hull fades into the sea's own deep colour with its depth
+  float below = max(uWaterLevel - vWorld.y, 0.0);
+  color = mix(color, uSeaLit, 1.0 - exp(-below * kSeaAbsorption));
+  // how much of this shows through the surface on its way to the eye: most when looked into from
+  // near by, nothing when the surface is skimmed or far off (the sea then mirrors the sky)
+  float dist = 1.0 / invDist;
+  float grazing = 1.0 - abs(v.y);
+  float g2 = grazing * grazing;
+  float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
+  float opacity = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
+  fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? 1.0 - opacity : 1.0, uMarkBeneath));
 }
 )";
 }  // namespace
@@ -84,6 +109,10 @@ bool MeshPass::init(bool gles, std::string& error) {
     return false;
   common_.locate(program_);
   model_.locate(program_);
+  waterLevel_ = program_.uniform("uWaterLevel");
+  seaLit_ = program_.uniform("uSeaLit");
+  rimLight_ = program_.uniform("uRimLight");
+  markBeneath_ = program_.uniform("uMarkBeneath");
   return true;
 }
 
@@ -91,6 +120,12 @@ void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& vie
   if (meshes.empty()) return;
   program_.use();
   common_.set(view, light);
+  gl::Uniform1f(waterLevel_, light.waterLevel);
+  // the sea's deep colour as the water draws it, lit once here rather than for every pixel
+  const Vec3 sea = light.seaColor * (light.ambient + light.sunRadiance * kSeaDeepSun);
+  gl::Uniform3f(seaLit_, sea.x, sea.y, sea.z);
+  gl::Uniform3f(rimLight_, light.rimLight.x, light.rimLight.y, light.rimLight.z);
+  gl::Uniform1f(markBeneath_, light.markBeneath ? 1.0f : 0.0f);
   drawMeshes(meshes, model_);
 }
 

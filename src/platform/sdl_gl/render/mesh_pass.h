@@ -28,7 +28,8 @@ struct ModelUniforms {
 // Draws each mesh with its own model uniforms on the program in use.
 void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uniforms);
 
-// Draws meshes: vertex colour × tint, lit by the sun and the ambient light, fogged.
+// Draws meshes: vertex colour × tint, lit by the sun and the ambient light, fogged; below the sea
+// surface they take the sea's colour with depth.
 class MeshPass {
  public:
   bool init(bool gles, std::string& error);
@@ -39,6 +40,7 @@ class MeshPass {
   ShaderProgram program_;
   CommonUniforms common_;
   ModelUniforms model_;
+  int waterLevel_ = -1, seaLit_ = -1, rimLight_ = -1, markBeneath_ = -1;
 };
 
 // The vertex inputs and model uniforms of every mesh shader.

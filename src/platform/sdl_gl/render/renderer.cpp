@@ -23,9 +23,12 @@ float largestScale(const glm::mat4& m) {
 // Blending that never lowers the frame's alpha, so the window and screenshots stay opaque.
 void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
 void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
+// The sea over what the frame's alpha says shows through it: that share of the pixel stays, the rest is sea.
+void blendByFrameAlpha() { gl::BlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ZERO); }
 }  // namespace
 
-bool Renderer::init(bool gles, std::string& error) {
+bool Renderer::init(bool gles, bool frameAlpha, std::string& error) {
+  frameAlpha_ = frameAlpha;
   return sky_.init(gles, error) && meshes_.init(gles, error) && water_.init(gles, error) &&
          billboards_.init(gles, error) && ui_.init(gles, error);
 }
@@ -60,17 +63,28 @@ void Renderer::cull(const FrameView& view) {
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
 }
 
+void Renderer::seaUnder(FrameLighting& light) const {
+  for (const VisibleMesh& w : waterMeshes_) {
+    const Mesh& m = *w.draw->renderer->mesh;
+    const Color c = m.colors.empty() ? Color{} : m.colors.front();
+    const Color& t = w.draw->renderer->tint;
+    light.waterLevel = w.draw->model[3].y;
+    light.seaColor = Vec3(c.r * t.r, c.g * t.g, c.b * t.b);
+    return;
+  }
+}
+
 bool Renderer::eyeUnderWater(const FrameView& view) const {
   for (const MeshDraw& d : items_.meshes)
     if (d.water && view.eye.y < d.model[3].y) return true;
   return false;
 }
 
-void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
+void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay) {
   ++frame_;
   gatherScene(scene.root(), items_);
   const FrameView view = items_.camera ? makeFrameView(*items_.camera, width, height) : defaultFrameView(width, height);
-  const FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
+  FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
   sky_.prepare(static_cast<int>(scene.render().skybox), light, width, height);
 
   gl::Viewport(0, 0, width, height);
@@ -79,18 +93,24 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
   const SkyLook& look = skyLook(static_cast<int>(scene.render().skybox));
   const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
   const Vec3 clear = underwater ? light.fogColor : look.belowHorizon;
-  gl::ClearColor(clear.x, clear.y, clear.z, 1);
+  cull(view);
+  // from above, what stands under the surface leaves in the frame's alpha how much of it shows through
+  // the water there; open sea keeps 0, where the water stays as opaque as ever
+  const bool showBeneath = frameAlpha_ && !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
+  if (!underwater) seaUnder(light);
+  light.markBeneath = showBeneath;
+  gl::ClearColor(clear.x, clear.y, clear.z, showBeneath ? 0 : 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
 
-  cull(view);
   meshes_.draw(opaque_, view, light);
   // blending costs a read of every pixel behind: only for a sea that lets the deep show through
-  if (waterSeeThrough_) gl::Enable(GL_BLEND);
-  blendOver();
+  if (waterSeeThrough_ || showBeneath) gl::Enable(GL_BLEND);
+  if (showBeneath) blendByFrameAlpha();
+  else blendOver();
   water_.draw(waterMeshes_, view, light, look);
   // the sky goes where nothing stands in front of it, so covered sky costs nothing
   gl::DepthMask(GL_FALSE);
@@ -108,7 +128,13 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds) {
 
   gl::Disable(GL_DEPTH_TEST);
   blendOver();
-  ui_.draw(scene, width, height);
+  ui_.draw(scene, width, height, overlay);
+  if (showBeneath) {  // the window and its screenshots stay opaque wherever the sea left its marks
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   gl::DepthMask(GL_TRUE);
   if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
 }

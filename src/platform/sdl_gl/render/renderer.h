@@ -22,14 +22,18 @@ namespace ballast::render {
 class Renderer {
  public:
   // Builds every pass for the current context (GL 3.3 core or GLES 3.0); false with the reason.
-  bool init(bool gles, std::string& error);
-  // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time.
-  void draw(Scene& scene, int width, int height, float effectSeconds);
+  // With an alpha channel in the frame the sea lets what lies beneath it show through.
+  bool init(bool gles, bool frameAlpha, std::string& error);
+  // Draws a frame into the bound framebuffer, moving particles on by effectSeconds of game time;
+  // the frame-time overlay goes on top when given.
+  void draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay = nullptr);
   // Forgets everything cached from a scene that was replaced.
   void forgetScene();
 
  private:
   void cull(const FrameView& view);
+  // The height and colour of the sea in view, for what lies below it.
+  void seaUnder(FrameLighting& light) const;
   // Whether the eye is below a water surface of the scene.
   bool eyeUnderWater(const FrameView& view) const;
   SkyPass sky_;
@@ -42,6 +46,7 @@ class Renderer {
   SceneItems items_;
   std::vector<VisibleMesh> opaque_, translucent_, waterMeshes_;
   bool waterSeeThrough_ = false;
+  bool frameAlpha_ = false;
   std::vector<BillboardVertex> quads_;
   long long frame_ = 0;
 };

@@ -32,11 +32,12 @@ void visit(const GameObject& o, const glm::mat4& parent, SceneItems& out) {
     if (!c->enabled) continue;
     const Component* p = c.get();
     if (auto* m = dynamic_cast<const MeshRenderer*>(p)) {
-      if (m->visible && m->mesh) out.meshes.push_back({m, model, strcasecmp(o.name().c_str(), kWaterObjectName) == 0});
+      if (m->visible && m->mesh)
+        out.meshes.push_back({m, model, strcasecmp(o.name().c_str(), kWaterObjectName) == 0, o.layer()});
     } else if (auto* ps = dynamic_cast<const ParticleSystem*>(p)) {
-      out.particles.push_back({ps, model});
+      out.particles.push_back({ps, model, o.layer()});
     } else if (auto* l = dynamic_cast<const LineRenderer*>(p)) {
-      if (l->positions.size() >= 2) out.lines.push_back({l, model});
+      if (l->positions.size() >= 2) out.lines.push_back({l, model, o.layer()});
     } else if (auto* cam = dynamic_cast<const Camera*>(p)) {
       if (better(*cam, out.camera)) out.camera = cam;
     } else if (auto* light = dynamic_cast<const Light*>(p)) {
@@ -47,6 +48,12 @@ void visit(const GameObject& o, const glm::mat4& parent, SceneItems& out) {
     }
   }
   for (const Transform* child : o.transform().children()) visit(child->gameObject(), model, out);
+}
+
+// The camera is known only once the walk is over, so what its mask leaves out goes afterwards.
+template <class Draw>
+void keepLayers(std::vector<Draw>& draws, LayerMask mask) {
+  std::erase_if(draws, [mask](const Draw& d) { return (layerBit(d.layer) & mask) == 0; });
 }
 }  // namespace
 
@@ -62,6 +69,11 @@ void SceneItems::clear() {
 void gatherScene(const GameObject& root, SceneItems& out) {
   out.clear();
   for (const Transform* child : root.transform().children()) visit(child->gameObject(), glm::mat4(1.0f), out);
+  const LayerMask mask = out.camera ? out.camera->cullingMask : kAllLayers;
+  if (mask == kAllLayers) return;
+  keepLayers(out.meshes, mask);
+  keepLayers(out.particles, mask);
+  keepLayers(out.lines, mask);
 }
 
 }  // namespace ballast::render

@@ -4,6 +4,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/draw_layer.h"
 #include "platform/world_math.h"
 
 namespace ballast {
@@ -22,18 +23,21 @@ struct MeshDraw {
   const MeshRenderer* renderer = nullptr;
   glm::mat4 model{1.0f};
   bool water = false;
+  DrawLayer layer = DrawLayer::World;
 };
 
 // A particle effect with its object's world matrix.
 struct ParticleDraw {
   const ParticleSystem* system = nullptr;
   glm::mat4 model{1.0f};
+  DrawLayer layer = DrawLayer::World;
 };
 
 // A polyline with its object's world matrix.
 struct LineDraw {
   const LineRenderer* line = nullptr;
   glm::mat4 model{1.0f};
+  DrawLayer layer = DrawLayer::World;
 };
 
 // Everything one frame draws, found in one walk over the active objects.
@@ -54,7 +58,7 @@ inline constexpr const char* kWaterObjectName = "water";
 // The name of the camera preferred among cameras of equal depth.
 inline constexpr const char* kMainCameraName = "MainCamera";
 
-// Walks the active objects under root and collects what the frame draws.
+// Walks the active objects under root and collects what the frame's camera draws (the layers its mask holds).
 void gatherScene(const GameObject& root, SceneItems& out);
 
 }  // namespace ballast::render

@@ -1,10 +1,15 @@
 #include "platform/sdl_gl/render/text_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ballast::render {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr size_t kNoBreak = static_cast<size_t>(-1);
+// Each shrinking step keeps this share of the size before it.
+constexpr float kShrinkStep = 0.9f;
 
 bool continuation(std::string_view t, size_t i) {
   return i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80;
@@ -40,6 +45,7 @@ float TextLayout::height() const {
 void layoutText(std::string_view text, FontFace face, int pixelSize, float maxWidth, GlyphAtlas& atlas,
                 TextLayout& out) {
   out.lines.clear();
+  out.brokeWord = false;
   out.metrics = atlas.metrics(face, pixelSize);
   size_t lineStart = 0;
   float width = 0;
@@ -75,12 +81,23 @@ void layoutText(std::string_view text, FontFace face, int pixelSize, float maxWi
         out.lines.push_back({lineStart, at, width});
         lineStart = at;
         width = 0;
+        out.brokeWord = true;
       }
       breakEnd = kNoBreak;
     }
     width += advance;
   }
   out.lines.push_back({lineStart, text.size(), width});
+}
+
+int fitText(std::string_view text, FontFace face, int pixelSize, Vec2 box, GlyphAtlas& atlas, TextLayout& out) {
+  int size = pixelSize;
+  for (;;) {
+    layoutText(text, face, size, box.x, atlas, out);
+    const bool fits = !out.brokeWord && (out.lines.size() == 1 || out.height() <= box.y);
+    if (fits || size <= kMinFitPixels) return size;
+    size = std::max(kMinFitPixels, std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * kShrinkStep))));
+  }
 }
 
 }  // namespace ballast::render

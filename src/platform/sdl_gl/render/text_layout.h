@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/world_math.h"
 #include "platform/sdl_gl/render/glyph_atlas.h"
 
 namespace ballast::render {
@@ -20,6 +21,8 @@ struct TextLine {
 struct TextLayout {
   std::vector<TextLine> lines;
   FontMetrics metrics;
+  // A word wider than the line had to be broken between letters.
+  bool brokeWord = false;
   // Height from the top of the first line to the bottom of the last.
   float height() const;
 };
@@ -28,5 +31,13 @@ struct TextLayout {
 // a word wider than the line is broken between letters.
 void layoutText(std::string_view text, FontFace face, int pixelSize, float maxWidth, GlyphAtlas& atlas,
                 TextLayout& out);
+
+// The smallest size text is shrunk to, pixels.
+inline constexpr int kMinFitPixels = 9;
+
+// Lays text out in a box of pixels: wrapped between words at the size asked for, and where the lines
+// then run out of the box (or a word is wider than it) shrunk step by step until they fit, never below
+// kMinFitPixels. A single line a little taller than its box keeps its size. Returns the size used.
+int fitText(std::string_view text, FontFace face, int pixelSize, Vec2 box, GlyphAtlas& atlas, TextLayout& out);
 
 }  // namespace ballast::render

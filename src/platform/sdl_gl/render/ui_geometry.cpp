@@ -23,6 +23,20 @@ constexpr Color kBoxFace{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kCheckColor{0.1f, 0.45f, 0.15f, 1};
 constexpr Color kDropdownFace{0.92f, 0.92f, 0.92f, 1};
 constexpr Color kDropdownText{0.1f, 0.1f, 0.1f, 1};
+// The frame-time overlay: its plate, graph bars (fast, slow) and guide line, and its size in pixels.
+constexpr Color kOverlayPlate{0, 0, 0, 0.6f};
+constexpr Color kOverlayFast{0.3f, 0.9f, 0.4f, 0.9f};
+constexpr Color kOverlaySlow{1, 0.35f, 0.25f, 0.9f};
+constexpr Color kOverlayGuide{1, 1, 1, 0.5f};
+constexpr Color kOverlayText{1, 1, 1, 1};
+constexpr int kOverlayTextPixels = 16;
+constexpr float kOverlayGraphHeight = 60, kOverlayBarWidth = 3, kOverlayMargin = 8;
+// How far a caption keeps from its control's left and right rims, as a share of its height.
+constexpr float kCaptionInset = 0.45f;
+// How far a text's plate reaches past its letters, as a share of a line's height (twice that at the sides).
+constexpr float kPlatePadding = 0.2f;
+// An outline's width as a share of the letters' size.
+constexpr float kOutlineShare = 0.07f;
 constexpr const char* kCheckMark = "\u2714";
 constexpr const char* kDropArrow = "\u25BC";
 
@@ -45,6 +59,13 @@ bool onButton(const GameObject& o) {
   if (o.get<Button>()) return true;
   const Transform* p = o.transform().parent();
   return p && p->gameObject().get<Button>();
+}
+
+// A caption of a button or toggle: the text of the control or of its child.
+bool onControl(const GameObject& o) {
+  if (isControl(o)) return true;
+  const Transform* p = o.transform().parent();
+  return p && isControl(p->gameObject());
 }
 
 int alignOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
@@ -75,6 +96,32 @@ void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
     visit(*canvas, UiTransform{});
     if (atlas.generation() == generation) return;
   }
+}
+
+void UiGeometry::buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas) {
+  atlas_ = &atlas;
+  vertices_.clear();
+  batches_.clear();
+  const UiTransform none;
+  const float width = overlay.ringSize * kOverlayBarWidth;
+  const float textHeight = kOverlayTextPixels * 1.6f;
+  const float top = static_cast<float>(screenHeight) - kOverlayMargin;
+  const Vec2 min(kOverlayMargin, top - textHeight - kOverlayGraphHeight - kOverlayMargin);
+  rect(none, min - Vec2(kOverlayMargin * 0.5f), Vec2(min.x + width, top) + Vec2(kOverlayMargin * 0.5f), kOverlayPlate);
+  // the graph is scaled so the budget sits at its middle
+  const float perMs = kOverlayGraphHeight * 0.5f / std::max(1.0f, overlay.budgetMs);
+  for (int i = 0; i < overlay.kept; ++i) {
+    const int slot = (overlay.newest - i + overlay.ringSize) % overlay.ringSize;
+    const float ms = overlay.frameMs[slot];
+    const float x = min.x + width - static_cast<float>(i + 1) * kOverlayBarWidth;
+    const float h = std::min(kOverlayGraphHeight, ms * perMs);
+    rect(none, {x, min.y}, {x + kOverlayBarWidth - 1, min.y + h},
+         ms > overlay.budgetMs * 1.05f ? kOverlaySlow : kOverlayFast);
+  }
+  const float guide = min.y + kOverlayGraphHeight * 0.5f;
+  rect(none, {min.x, guide}, {min.x + width, guide + 1}, kOverlayGuide);
+  text(none, overlay.text, Rect{{min.x, top - textHeight}, {width, textHeight}}, kOverlayTextPixels, -1,
+       kOverlayText, FontFace::Regular);
 }
 
 void UiGeometry::visit(GameObject& o, const UiTransform& parent) {
@@ -117,9 +164,15 @@ void UiGeometry::drawWidget(GameObject& o, const Rect& r, const UiTransform& t) 
       box.min.x += side * 1.2f;
       box.size.x = std::max(0.0f, box.size.x - side * 1.2f);
     }
+    if (onControl(o)) {  // a caption keeps clear of its control's rim
+      const float inset = std::min(box.size.y * kCaptionInset, box.size.x * 0.25f);
+      box.min.x += inset;
+      box.size.x -= 2 * inset;
+    }
     const int px = std::max(1, static_cast<int>(std::lround(tx->fontSize * scale_)));
     text(t, tx->text, box, px, alignOf(tx->align), times(tx->color, tint),
-         onButton(o) ? FontFace::Bold : FontFace::Regular, tx->alignTop);
+         onButton(o) ? FontFace::Bold : FontFace::Regular, tx->alignTop, times(tx->outline, tint),
+         times(tx->plate, tint));
   }
 }
 
@@ -168,18 +221,37 @@ void UiGeometry::dropdown(GameObject& o, const Rect& r, const UiTransform& t) {
 }
 
 void UiGeometry::text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align,
-                      const Color& c, FontFace face, bool top) {
+                      const Color& c, FontFace face, bool top, const Color& outline, const Color& plate) {
   // sizes past the rasterised limit are the largest glyphs magnified
-  const int raster = std::min(pixelSize, kMaxGlyphPixels);
-  const float magnify = static_cast<float>(pixelSize) / static_cast<float>(raster);
-  layoutText(s, face, raster, r.size.x / magnify, *atlas_, layout_);
+  const int limit = std::min(pixelSize, kMaxGlyphPixels);
+  const float magnify = static_cast<float>(pixelSize) / static_cast<float>(limit);
+  const int raster = fitText(s, face, limit, r.size / magnify, *atlas_, layout_);
+  if (plate.a > 0) {  // the plate hugs the text block, a little larger all round
+    float widest = 0;
+    for (const TextLine& line : layout_.lines) widest = std::max(widest, line.width * magnify);
+    const float h = layout_.height() * magnify, pad = layout_.metrics.lineHeight * magnify * kPlatePadding;
+    const float left = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - widest : r.min.x + (r.size.x - widest) * 0.5f;
+    const float bottom = top ? r.min.y + r.size.y - h : r.min.y + (r.size.y - h) * 0.5f;
+    rect(t, {left - pad * 2, bottom - pad}, {left + widest + pad * 2, bottom + h + pad}, plate);
+  }
+  if (outline.a > 0) {  // the rim goes under every letter before any letter is drawn
+    const float w = std::max(1.0f, std::round(static_cast<float>(raster) * magnify * kOutlineShare));
+    for (const Vec2 d : {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 1), Vec2(0, 1),
+                         Vec2(1, 1)})
+      letters(t, s, r, raster, magnify, align, outline, face, top, d * w);
+  }
+  letters(t, s, r, raster, magnify, align, c, face, top, Vec2(0.0f));
+}
+
+void UiGeometry::letters(const UiTransform& t, std::string_view s, const Rect& r, int raster, float magnify,
+                         int align, const Color& c, FontFace face, bool top, Vec2 offset) {
   const FontMetrics& m = layout_.metrics;
   const float first = top ? r.min.y + r.size.y : r.min.y + r.size.y * 0.5f + layout_.height() * magnify * 0.5f;
-  float baseline = std::round(first - m.ascender * magnify);
+  float baseline = std::round(first - m.ascender * magnify) + offset.y;
   for (const TextLine& line : layout_.lines) {
     const float w = line.width * magnify;
     float pen = align < 0 ? r.min.x : align > 0 ? r.min.x + r.size.x - w : r.min.x + (r.size.x - w) * 0.5f;
-    pen = std::round(pen);
+    pen = std::round(pen) + offset.x;
     for (size_t i = line.begin; i < line.end;) {
       const char32_t cp = nextCodepoint(s, i);
       const Glyph& g = atlas_->glyph(face, raster, cp);

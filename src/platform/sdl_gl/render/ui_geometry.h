@@ -6,6 +6,7 @@
 
 #include "platform/color.h"
 #include "platform/world_math.h"
+#include "platform/sdl_gl/render/frame_overlay.h"
 #include "platform/sdl_gl/render/glyph_atlas.h"
 #include "platform/sdl_gl/render/text_layout.h"
 
@@ -26,6 +27,8 @@ struct UiVertex {
 
 // Texture key of the glyph atlas, which also holds the plain rectangles' solid block; pictures follow.
 inline constexpr int kGlyphTexture = 0;
+// Texture key of the interface kept from an earlier frame.
+inline constexpr int kHeldTexture = -2;
 
 // A run of quads drawn with one texture.
 struct UiBatch {
@@ -53,6 +56,8 @@ class UiGeometry {
  public:
   // Lays out every shown widget of the scene's canvas.
   void build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites);
+  // Lays out only the frame-time overlay, at the top left of a screen of that height.
+  void buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
 
@@ -69,7 +74,11 @@ class UiGeometry {
   }
   // Text in pixels: align -1 left, 0 centre, 1 right; centred vertically in the rectangle, or from its top.
   void text(const UiTransform& t, std::string_view s, const Rect& r, int pixelSize, int align, const Color& c,
-            FontFace face, bool top = false);
+            FontFace face, bool top = false, const Color& outline = Color{0, 0, 0, 0},
+            const Color& plate = Color{0, 0, 0, 0});
+  // The laid-out letters once, shifted by offset, in one colour.
+  void letters(const UiTransform& t, std::string_view s, const Rect& r, int raster, float magnify, int align,
+               const Color& c, FontFace face, bool top, Vec2 offset);
   void slider(GameObject& o, const Rect& r, const UiTransform& t);
   void toggle(GameObject& o, const Rect& r, const UiTransform& t);
   void dropdown(GameObject& o, const Rect& r, const UiTransform& t);

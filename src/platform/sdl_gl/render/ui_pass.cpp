@@ -70,21 +70,44 @@ bool UiPass::init(bool gles, std::string& error) {
   return true;
 }
 
-void UiPass::uploadGlyphs() {
+bool UiPass::uploadGlyphs() {
   const int begin = atlas_.dirtyBegin(), end = atlas_.dirtyEnd();
-  if (begin >= end) return;
+  if (begin >= end) return false;
   gl::BindTexture(GL_TEXTURE_2D, glyphs_);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, atlas_.size(), end - begin, GL_RED, GL_UNSIGNED_BYTE,
                     atlas_.pixels().data() + static_cast<size_t>(begin) * atlas_.size());
   atlas_.markUploaded();
+  return true;
 }
 
-void UiPass::draw(Scene& scene, int width, int height) {
+void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overlay) {
   geometry_.build(scene, atlas_, sprites_);
-  const auto& vertices = geometry_.vertices();
+  if (overlay) overlay_.buildOverlay(*overlay, height, atlas_);
+  if (uploadGlyphs()) cache_.forget();  // letters placed anew: what the cache holds may be stale
+  program_.use();
+  gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  gl::Uniform1i(uTexture_, 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  // an interface that changes is drawn as it is; one that stood still for a frame is kept and put back
+  if (!cache_.sameAsBefore(geometry_, width, height)) {
+    drawBatches(geometry_.vertices(), geometry_.batches());
+  } else {
+    if (!cache_.holds()) {
+      cache_.capture([&] { drawBatches(geometry_.vertices(), geometry_.batches()); });
+      gl::Viewport(0, 0, width, height);
+    }
+    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    const std::vector<UiVertex>& tiles = cache_.tiles();
+    const UiBatch all{kHeldTexture, 0, static_cast<int>(tiles.size())};
+    drawBatches(tiles, {all});
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  }
+  if (overlay) drawBatches(overlay_.vertices(), overlay_.batches());
+}
+
+void UiPass::drawBatches(const std::vector<UiVertex>& vertices, const std::vector<UiBatch>& batches) {
   if (vertices.empty()) return;
-  uploadGlyphs();
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
   if (vertices.size() > capacity_) {
@@ -92,12 +115,10 @@ void UiPass::draw(Scene& scene, int width, int height) {
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
   }
   gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
-  program_.use();
-  gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
-  gl::Uniform1i(uTexture_, 0);
-  gl::ActiveTexture(GL_TEXTURE0);
-  for (const UiBatch& b : geometry_.batches()) {
-    const unsigned tex = b.texture == kGlyphTexture ? glyphs_ : sprites_.texture(b.texture);
+  for (const UiBatch& b : batches) {
+    const unsigned tex = b.texture == kGlyphTexture  ? glyphs_
+                         : b.texture == kHeldTexture ? cache_.texture()
+                                                     : sprites_.texture(b.texture);
     gl::BindTexture(GL_TEXTURE_2D, tex);
     gl::DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
   }

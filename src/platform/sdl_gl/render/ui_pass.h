@@ -5,6 +5,7 @@
 #include "platform/sdl_gl/render/glyph_atlas.h"
 #include "platform/sdl_gl/render/shader_program.h"
 #include "platform/sdl_gl/render/sprite_cache.h"
+#include "platform/sdl_gl/render/ui_cache.h"
 #include "platform/sdl_gl/render/ui_geometry.h"
 
 namespace ballast {
@@ -22,11 +23,13 @@ class UiPass {
   ~UiPass();
   // Builds the program, opens the fonts; false with the reason.
   bool init(bool gles, std::string& error);
-  // Lays out and draws the scene's interface on a screen of the given pixel size.
-  void draw(Scene& scene, int width, int height);
+  // Lays out and draws the scene's interface on a screen of the given pixel size, with the overlay when given.
+  void draw(Scene& scene, int width, int height, const FrameOverlay* overlay);
 
  private:
-  void uploadGlyphs();
+  // Uploads the atlas rows changed since the last frame; true when there were any.
+  bool uploadGlyphs();
+  void drawBatches(const std::vector<UiVertex>& vertices, const std::vector<UiBatch>& batches);
   ShaderProgram program_;
   int uScreen_ = -1, uTexture_ = -1;
   unsigned vao_ = 0, vbo_ = 0, glyphs_ = 0;
@@ -34,6 +37,8 @@ class UiPass {
   GlyphAtlas atlas_;
   SpriteCache sprites_;
   UiGeometry geometry_;
+  UiGeometry overlay_;
+  UiCache cache_;
 };
 
 }  // namespace ballast::render

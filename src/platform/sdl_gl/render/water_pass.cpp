@@ -63,6 +63,7 @@ void main() {
 
 const char* const kFragment = R"(
 uniform vec3 uSkyZenith;
+uniform float uDeepSun;
 uniform vec3 uSkyHorizon;
 in vec3 vWorld;
 in vec4 vColor;
@@ -85,7 +86,7 @@ void main() {
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
-  vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * 0.6);
+  vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * uDeepSun);
 #ifdef FROM_BELOW
   // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
   float window = smoothstep(0.62, 0.72, facing);
@@ -96,7 +97,9 @@ void main() {
   // the sun's glitter: the 256th power by squaring, far cheaper than pow
   float glint = max(dot(n, normalize(uTowardSun + v)), 0.0);
   for (int i = 0; i < 8; ++i) glint *= glint;
-  color += uSunRadiance * (glint * 2.5);
+  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
+  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
+  color = color + (vec3(1.0) - color) * sparkle;
   float alpha = mix(vColor.a, 1.0, fresnel);
 #endif
   fragColor = vec4(applyFog(color, dist), alpha);
@@ -115,6 +118,7 @@ bool WaterPass::init(bool gles, std::string& error) {
     side.model.locate(side.program);
     side.zenith = side.program.uniform("uSkyZenith");
     side.horizon = side.program.uniform("uSkyHorizon");
+    side.deepSun = side.program.uniform("uDeepSun");
   }
   return true;
 }
@@ -132,6 +136,7 @@ void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& vie
     side.common.set(view, light);
     gl::Uniform3f(side.zenith, sky.zenith.x, sky.zenith.y, sky.zenith.z);
     gl::Uniform3f(side.horizon, sky.horizon.x, sky.horizon.y, sky.horizon.z);
+    gl::Uniform1f(side.deepSun, kSeaDeepSun);
     drawMeshes(batch_, side.model);
   }
 }

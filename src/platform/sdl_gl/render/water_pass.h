@@ -8,6 +8,9 @@
 
 namespace ballast::render {
 
+// How much of the sun's light the deep sea colour takes, as the water draws it (hulls below fade to it).
+inline constexpr float kSeaDeepSun = 0.6f;
+
 // Draws the sea surface: rolling swell, wave normals, the sky's shading reflected, sun glitter; seen from either side.
 class WaterPass {
  public:
@@ -22,7 +25,7 @@ class WaterPass {
     ShaderProgram program;
     CommonUniforms common;
     ModelUniforms model;
-    int zenith = -1, horizon = -1;
+    int zenith = -1, horizon = -1, deepSun = -1;
   };
   Side sides_[2];
   std::vector<VisibleMesh> batch_;
