@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace ballast {
@@ -13,22 +15,55 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+#if __cpp_lib_to_chars >= 201611L
+template <class T>
+bool readNumber(std::string_view s, T& v) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+template <class T>
+std::string shortest(T v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+#else
+// A C++ library without floating-point charconv (the browser build's): the C library's, in the C locale.
+template <class T>
+bool readNumber(std::string_view s, T& v) {
+  if (s.empty() || s.front() == ' ' || s.find_first_of("xX") != std::string_view::npos) return false;
+  const std::string text(s);
+  char* end = nullptr;
+  v = static_cast<T>(std::strtod(text.c_str(), &end));
+  return end == text.c_str() + text.size();
+}
+
+// The fewest digits that read back as the same value, as std::to_chars writes it.
+template <class T>
+std::string shortest(T v) {
+  char buf[64];
+  for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (static_cast<T>(std::strtod(buf, nullptr)) == v) break;
+  }
+  return buf;
+}
+#endif
+
 template <class T>
 std::optional<T> parseNumber(std::string_view s) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   T v = 0;
-  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+  if (s.empty() || !readNumber(s, v)) return std::nullopt;
   return v;
 }
 }  // namespace
 
-std::string formatFloat(float v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
+std::string formatFloat(float v) { return shortest(v); }
+
+std::string formatDouble(double v) { return shortest(v); }
 
 std::optional<float> parseFloat(std::string_view s) { return parseNumber<float>(s); }
 

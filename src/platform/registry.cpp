@@ -78,7 +78,8 @@ void Registry::addStaticRef(std::string_view cls, std::string_view name, RefBase
 }
 
 void Registry::resetStatics() {
-  for (auto& [k, s] : statics_) {
+  for (auto& entry : statics_) {
+    Static& s = entry.second;
     std::visit(
         [&s](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
