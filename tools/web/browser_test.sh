@@ -14,17 +14,11 @@ for tool in emcc emcmake chromium node; do
     exit 77
   fi
 done
-# Debian's emscripten needs its node modules and its python named.
-export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
 log="$out.log"
 mkdir -p "$(dirname "$out")"
 fail() { echo "browser test: $1 failed:"; tail -n 40 "$log"; exit 1; }
-"$here/build_deps.sh" >"$log" 2>&1 || fail "building the libraries"
-if [ ! -f "$out/build.ninja" ]; then
-  emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >>"$log" 2>&1 || fail "configuring the page"
-fi
-cmake --build "$out" >>"$log" 2>&1 || fail "building the page"
+"$here/build_page.sh" "$out" >"$log" 2>&1 || fail "building the page"
 if [ ! -d "$here/node_modules/playwright-core" ]; then
   (cd "$here" && npm ci --no-audit --no-fund --silent) >>"$log" 2>&1 || fail "installing playwright-core"
 fi
