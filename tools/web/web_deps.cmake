@@ -1,7 +1,7 @@
 # The browser build's libraries, built by tools/web/build_deps.sh into BALLAST_WEB_DEPS, under the
 # names the desktop build finds them by.
 set(BALLAST_WEB_DEPS "$ENV{HOME}/.cache/ballast-web/deps" CACHE PATH "Libraries built for the browser")
-if(NOT EXISTS "${BALLAST_WEB_DEPS}/.built-v1")
+if(NOT EXISTS "${BALLAST_WEB_DEPS}/.built-v2")
   message(FATAL_ERROR "no browser libraries in ${BALLAST_WEB_DEPS}: run tools/web/build_deps.sh first")
 endif()
 set(dep "${BALLAST_WEB_DEPS}")
