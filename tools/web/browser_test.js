@@ -1,6 +1,7 @@
-// Plays the browser build in headless Chromium with touch: a new career, the telegraph and the compass
-// ring tapped, the boat under way on the ordered course, the career kept over a reload and a browser
-// restart, and a full browser storage that only brings a notice.
+// Plays the browser build in headless Chromium with touch: a new career, the first touch going
+// fullscreen, the telegraph and the compass ring tapped, the boat under way on the ordered course,
+// the career kept over a reload and a browser restart, and a full browser storage that only brings
+// a notice.
 //   node browser_test.js URL [--shots DIR] [--measure]
 const fs = require('fs');
 const os = require('os');
@@ -78,6 +79,7 @@ async function playAndKeep() {
   let { context, page } = await open(userDir, { width: 1280, height: 720 });
   const loaded = await load(page);
   console.log(`first frame ${Math.round(loaded.firstFrameMs)} ms after the page started loading`);
+  check('the loading cover gives way to the game', !await page.isVisible('#loading'));
   check('a new career starts', await value(page, 'pref Date') === '1' && await value(page, 'get Menu.numBoat') === '1');
   check('a new career has nothing to continue', await value(page, 'get @Menu.cont:Widget.interactable') === 'false');
 
@@ -87,6 +89,8 @@ async function playAndKeep() {
   await page.waitForTimeout(3000);
   const startYaw = await number(page, 'get player:Transform.yaw');
   await tapWidget(page, 'Canvas/speedPanel/full');
+  check('the first touch takes the whole screen', await poll(page, () =>
+    page.evaluate(() => !!document.fullscreenElement), 5));
   await page.waitForTimeout(500);
   // the ring's east side: course 090
   await tapWidget(page, 'Canvas/kompasPan', 0.32, 0);
@@ -105,6 +109,10 @@ async function playAndKeep() {
   check('the saved game reaches the browser storage', await page.evaluate(() => Module.ballastSave()));
   await load(page);
   check('after a reload the career continues', await value(page, 'get @Menu.cont:Widget.interactable') === 'true');
+  await page.setViewportSize({ width: 720, height: 1280 });
+  check('held upright the page asks to turn the phone', await page.isVisible('#turn'));
+  await page.setViewportSize({ width: 1280, height: 720 });
+  check('held sideways it shows the game', !await page.isVisible('#turn'));
   await page.evaluate(() => Module.ballastSave());
   await context.close();
 
