@@ -1,10 +1,12 @@
 #include "platform/field_text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace ballast {
 
@@ -32,10 +34,11 @@ std::string shortest(T v) {
 // A C++ library without floating-point charconv (the browser build's): the C library's, in the C locale.
 template <class T>
 bool readNumber(std::string_view s, T& v) {
-  if (s.empty() || s.front() == ' ' || s.find_first_of("xX") != std::string_view::npos) return false;
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front())) || s.find_first_of("xX") != s.npos) return false;
   const std::string text(s);
   char* end = nullptr;
-  v = static_cast<T>(std::strtod(text.c_str(), &end));
+  if constexpr (std::is_same_v<T, float>) v = std::strtof(text.c_str(), &end);
+  else v = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size();
 }
 
@@ -45,7 +48,8 @@ std::string shortest(T v) {
   char buf[64];
   for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-    if (static_cast<T>(std::strtod(buf, nullptr)) == v) break;
+    T back = 0;
+    if (readNumber(buf, back) && back == v) break;
   }
   return buf;
 }

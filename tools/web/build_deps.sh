@@ -8,6 +8,11 @@ PREFIX="${1:-${BALLAST_WEB_DEPS:-$HOME/.cache/ballast-web/deps}}"
 STAMP="$PREFIX/.built-v2"
 [ -f "$STAMP" ] && exit 0
 wanted() { [ ! -f "$PREFIX/.$1" ]; }
+mkdir -p "$PREFIX"
+# Builds started side by side (two worktrees' tests) take turns; the second finds the work done.
+exec 9>"$PREFIX.lock"
+flock 9
+[ -f "$STAMP" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 JOBS="${JOBS:-$(nproc)}"
@@ -25,8 +30,9 @@ for f in glob.glob('/etc/apt/sources.list.d/*.sources'):
     for block in open(f).read().split('\n\n'):
         fields = dict(re.findall(r'^(\w[\w-]*): *(.*)$', block, re.M))
         if fields.get('Types', '').startswith('deb') and 'debian' in fields.get('URIs', ''):
+            key = ' [signed-by=%s]' % fields['Signed-By'] if fields.get('Signed-By', '').startswith('/') else ''
             for suite in fields['Suites'].split():
-                out.append('deb-src %s %s %s' % (fields['URIs'], suite, fields.get('Components', 'main')))
+                out.append('deb-src%s %s %s %s' % (key, fields['URIs'], suite, fields.get('Components', 'main')))
 for line in open('/etc/apt/sources.list').read().splitlines() if glob.glob('/etc/apt/sources.list') else []:
     if line.startswith('deb '):
         out.append('deb-src ' + line[4:])

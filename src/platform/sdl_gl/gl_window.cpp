@@ -45,11 +45,11 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
       gles = k.gles;
       if (!gl::load(procAddress, error)) return false;
 #ifndef __EMSCRIPTEN__
-      // the browser paces the page's frames itself, and WebGL cannot wait on a fence
+      // (the browser paces the page's frames itself, and WebGL cannot wait on a fence)
       throttle_ = std::make_unique<render::FrameThrottle>();
-#endif
       // vsync where the display has it: adaptive first, then plain
       if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+#endif
       return true;
     }
     reason = SDL_GetError();
