@@ -13,8 +13,7 @@ const shotsDir = process.argv.includes('--shots') ? process.argv[process.argv.in
 const measure = process.argv.includes('--measure');
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // WebGL2 on the CPU: Chromium's ANGLE over SwiftShader.
-const kArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-  '--autoplay-policy=no-user-gesture-required'];
+const kArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 const kLoadMs = 120000;
 
 let passed = 0, failed = 0;
@@ -88,7 +87,9 @@ async function playAndKeep() {
     !(await game(page, 'get player:Transform.yaw')).startsWith('ERROR'), 30));
   await page.waitForTimeout(3000);
   const startYaw = await number(page, 'get player:Transform.yaw');
+  const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   await tapWidget(page, 'Canvas/speedPanel/full');
+  check('the sound plays after the first touch', await poll(page, async () => await sound() === 'running', 5), await sound());
   check('the first touch takes the whole screen', await poll(page, () =>
     page.evaluate(() => !!document.fullscreenElement), 5));
   await page.waitForTimeout(500);

@@ -1,6 +1,12 @@
 # The browser build's libraries, built by tools/web/build_deps.sh into BALLAST_WEB_DEPS, under the
 # names the desktop build finds them by.
-set(BALLAST_WEB_DEPS "$ENV{HOME}/.cache/ballast-web/deps" CACHE PATH "Libraries built for the browser")
+if(DEFINED ENV{BALLAST_WEB_DEPS})
+  set(default_deps "$ENV{BALLAST_WEB_DEPS}")
+else()
+  set(default_deps "$ENV{HOME}/.cache/ballast-web/deps")
+endif()
+set(BALLAST_WEB_DEPS "${default_deps}" CACHE PATH "Libraries built for the browser")
+unset(default_deps)
 if(NOT EXISTS "${BALLAST_WEB_DEPS}/.built-v2")
   message(FATAL_ERROR "no browser libraries in ${BALLAST_WEB_DEPS}: run tools/web/build_deps.sh first")
 endif()
