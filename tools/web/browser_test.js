@@ -64,6 +64,13 @@ async function poll(page, condition, seconds) {
   }
 }
 
+// The boat takes its place at sea a moment after the first picture; true a little after it has.
+async function atSea(page) {
+  const placed = await poll(page, async () => !(await game(page, 'get player:Transform.yaw')).startsWith('ERROR'), 30);
+  await page.waitForTimeout(3000);
+  return placed;
+}
+
 // The shortest turn between two headings, in degrees.
 const headingGap = (a, b) => Math.abs(((a - b) % 360 + 540) % 360 - 180);
 
@@ -82,10 +89,7 @@ async function playAndKeep() {
   check('a new career starts', await value(page, 'pref Date') === '1' && await value(page, 'get Menu.numBoat') === '1');
   check('a new career has nothing to continue', await value(page, 'get @Menu.cont:Widget.interactable') === 'false');
 
-  // the boat takes its place at sea a moment after the first picture
-  check('the boat is at sea', await poll(page, async () =>
-    !(await game(page, 'get player:Transform.yaw')).startsWith('ERROR'), 30));
-  await page.waitForTimeout(3000);
+  check('the boat is at sea', await atSea(page));
   const startYaw = await number(page, 'get player:Transform.yaw');
   const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   await tapWidget(page, 'Canvas/speedPanel/full');
@@ -141,6 +145,7 @@ async function fullStorageGoesOn() {
   check('and the game goes on', await poll(page, async () =>
     await number(page, 'get ButtonManager.forceMotorCurrent') === 1 &&
     await page.evaluate(() => window.ballastFrames()) > frames + 10, 10));
+  if (shotsDir && await atSea(page)) await page.screenshot({ path: path.join(shotsDir, 'web_storage_full.png') });
   await context.close();
   fs.rmSync(userDir, { recursive: true, force: true });
 }
@@ -152,7 +157,7 @@ async function pictures() {
     const userDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ballast-chromium-'));
     const { context, page } = await open(userDir, { width, height });
     await load(page);
-    await page.waitForTimeout(3000);
+    await atSea(page);
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, `web_${name}.png`) });
     if (measure && name !== 'phone_upright') console.log(`fps at ${width}x${height}: ${(await fps(page, 10)).toFixed(1)}`);
     await context.close();

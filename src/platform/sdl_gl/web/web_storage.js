@@ -28,7 +28,8 @@
     return new Promise(function (resolve) {
       FS.syncfs(false, function (err) {
         if (err) {
-          if (!failed) notice('The browser\'s storage is full or refused: the game goes on, but is not saved.');
+          if (!failed) notice('The browser\'s storage is full or refused: the game goes on, but is not saved.\n' +
+            'Хранилище браузера заполнено или недоступно: игра продолжается без сохранения.');
           failed = true;
           resolve(false);
           return;
@@ -62,7 +63,8 @@
     addRunDependency('saved-game');
     FS.syncfs(true, function (err) {
       if (err) {
-        notice('The browser keeps no saved games here: the game goes on, but is not saved.');
+        notice('The browser keeps no saved games here: the game goes on, but is not saved.\n' +
+               'Браузер не хранит здесь сохранения: игра продолжается без сохранения.');
         failed = true;
       }
       lastState = folderState();
