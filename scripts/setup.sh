@@ -10,9 +10,24 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-echo "setup: installing$missing"
+# The browser build and its test; without them the game and every other test still build and run.
+BROWSER_PACKAGES="emscripten chromium dpkg-dev"
+browser=""
+for p in $BROWSER_PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || browser="$browser $p"
+done
+command -v npm >/dev/null 2>&1 || browser="$browser npm"
+[ -z "$missing$browser" ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 $SUDO apt-get update -qq
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+if [ -n "$missing" ]; then
+  echo "setup: installing$missing"
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+fi
+if [ -n "$browser" ]; then
+  echo "setup: installing$browser (for the browser build)"
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $browser ||
+    echo "setup: could not install$browser; the browser test will be skipped"
+fi

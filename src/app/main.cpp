@@ -19,6 +19,10 @@
 #include "platform/sdl_gl/windowed_backend.h"
 #define BALLAST_HAS_WINDOW 1
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/page_hook.h"
+#include "platform/sdl_gl/web/web_main_loop.h"
+#endif
 
 namespace {
 
@@ -36,6 +40,9 @@ int cannotRun(const std::string& reason) {
 
 #ifdef BALLAST_HAS_WINDOW
 bool displayFound() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   auto set = [](const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -43,6 +50,7 @@ bool displayFound() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string_view d = driver ? driver : "";
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || d == "offscreen" || d == "dummy";
+#endif
 }
 #endif
 
@@ -77,10 +85,23 @@ int screenshotAfter(GameSession& session, const ProgramOptions& o) {
   return kFailed;
 }
 
+bool playFrame(GameSession& session) {
+  return session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls the frames; the page's console hook runs console lines against the game.
 void play(GameSession& session) {
-  while (session.frame(session.backend().frameTime()) && !session.scene().screen().quitRequested) {
+  PageHook hook(session);
+  web::setCommandHook([&hook](const std::string& line) { return hook.run(line); });
+  web::runMainLoop([&session] { return playFrame(session); });
+}
+#else
+void play(GameSession& session) {
+  while (playFrame(session)) {
   }
 }
+#endif
 
 }  // namespace
 

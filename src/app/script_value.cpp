@@ -1,6 +1,5 @@
 #include "app/script_value.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/field_text.h"
@@ -24,9 +23,7 @@ std::string formatNumber(const Number& n) {
     case Number::Width::wide:
       break;
   }
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, n.value);
-  return std::string(buf, res.ptr);
+  return formatDouble(n.value);
 }
 
 bool equality(CompareOp op) { return op == CompareOp::eq || op == CompareOp::ne; }

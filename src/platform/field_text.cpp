@@ -1,8 +1,12 @@
 #include "platform/field_text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace ballast {
 
@@ -13,23 +17,58 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+#if __cpp_lib_to_chars >= 201611L
+template <class T>
+bool readNumber(std::string_view s, T& v) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+template <class T>
+std::string shortest(T v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+#else
+// A C++ library without floating-point charconv (the browser build's): the C library's, in the C locale.
+template <class T>
+bool readNumber(std::string_view s, T& v) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front())) || s.find_first_of("xX") != s.npos) return false;
+  const std::string text(s);
+  char* end = nullptr;
+  if constexpr (std::is_same_v<T, float>) v = std::strtof(text.c_str(), &end);
+  else v = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
+}
+
+// The fewest digits that read back as the same value, as std::to_chars writes it.
+template <class T>
+std::string shortest(T v) {
+  char buf[64];
+  for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    T back = 0;
+    if (readNumber(buf, back) && back == v) break;
+  }
+  return buf;
+}
+#endif
+
 template <class T>
 std::optional<T> parseNumber(std::string_view s) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   T v = 0;
-  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
   // nan and inf are no quantity of the game's: a script that writes them is mistaken.
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty() || !std::isfinite(v)) return std::nullopt;
+  if (s.empty() || !readNumber(s, v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 }  // namespace
 
-std::string formatFloat(float v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
+std::string formatFloat(float v) { return shortest(v); }
+
+std::string formatDouble(double v) { return shortest(v); }
 
 std::optional<float> parseFloat(std::string_view s) { return parseNumber<float>(s); }
 

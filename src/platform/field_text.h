@@ -10,6 +10,8 @@ namespace ballast {
 
 // Shortest text that reads back as the same float.
 std::string formatFloat(float v);
+// The shortest text that reads back as the same double.
+std::string formatDouble(double v);
 // A finite number from script text, or nothing.
 std::optional<float> parseFloat(std::string_view s);
 // An integer from script text (a whole number), or nothing.

@@ -129,10 +129,15 @@ bool buildTerrains(Scene& scene, Terrains& out, std::string& error, const std::s
   }
   // The seas are read and meshed side by side (decoding the heightmaps is most of the work), and all of it
   // before anything enters the scene, so a failure leaves the scene as it was.
+#ifdef __EMSCRIPTEN__
+  constexpr std::launch kSidePolicy = std::launch::deferred;  // the page has one thread
+#else
+  constexpr std::launch kSidePolicy = std::launch::async | std::launch::deferred;
+#endif
   std::array<PreparedSea, kSeas> prepared;
   std::array<std::future<void>, kSeas> others;
   for (size_t i = 1; i < kSeas; ++i)
-    others[i] = std::async(std::launch::async | std::launch::deferred,
+    others[i] = std::async(kSidePolicy,
                            [&, i] { prepareSea(folder, *sheetOf[i], seas[i], prepared[i]); });
   prepareSea(folder, *sheetOf[0], seas[0], prepared[0]);
   for (size_t i = 1; i < kSeas; ++i) others[i].wait();

@@ -12,7 +12,7 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kTop(0.5f, 1), kTopLeft(0, 1), kBottomLeft(0, 0);
+const Vec2 kCentre(0.5f), kTop(0.5f, 1), kBottomLeft(0, 0);
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBlack{0, 0, 0, 1};
 // The round eyepiece and sight fill the screen's height; black bars close the sides.
@@ -22,7 +22,6 @@ const Vec2 kDialAt(720, 180), kDialSize(220, 220);
 // Identification read-out: four texts across the top, under the message line.
 constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
 const Vec2 kReadoutSize(320, 100);
-// Placeholder launcher panels, the count of torpedoes beside them, top left.
 
 void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;

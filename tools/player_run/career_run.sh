@@ -23,7 +23,7 @@ screenshot $out/3-dock-$tag.png
 run 16
 expect Scenario.statTask == true
 screenshot $out/4-task-$tag.png
-run 20
+run 30
 expect Office.dockMode == false
 expect pref BoatTask == 1
 expect pref numSea == 1
@@ -43,11 +43,11 @@ while [ "$i" -lt "$lang" ]; do click 1530 960; sleep 0.5; i=$((i + 1)); done   #
 at 5;  click 320 720     # New Game
 at 15; click 770 410     # its question: yes
 at 28; click 730 540     # the Black Sea
-at 46; click 560 595     # the task button: the task office is asked for a task
-at 49; console 'set Scenario.statTask true'
-console 'call Office.picButton'
-at 64; click 560 595     # the task button again: out of port
-at 88; click 1705 660    # the dock button, shown near the port
+at 50; click 1475 325    # the letter of appointment read: its close button
+at 52; click 560 595     # the task button: the order is typed
+at 80; click 1475 325    # the order read: its close button
+at 82; click 560 595     # the task button again: out of port
+at 106; click 1705 660   # the dock button, shown near the port
 status=0
 wait $game || status=$?
 cat "$work/game.log"

@@ -31,11 +31,11 @@ SHOTS
 start_game
 
 sleep 6
-click 1437 160     # telegraph: full ahead
+click 1668 175     # telegraph: full ahead
 sleep 1
 click 410 260      # compass ring, east
 sleep 73
-click 1437 68      # telegraph: stop
+click 1668 96      # telegraph: stop
 sleep 25
 console 'set ButtonManager.targetDept 466'
 finish

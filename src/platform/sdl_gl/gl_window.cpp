@@ -10,7 +10,12 @@ struct ContextKind {
   int profile, major, minor;
   bool gles;
 };
+#ifdef __EMSCRIPTEN__
+// The browser's GL is WebGL2, which is GLES 3.0.
+constexpr ContextKind kKinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+#else
 constexpr ContextKind kKinds[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+#endif
 constexpr const char* kTitle = "Ballast";
 
 void* procAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
@@ -31,9 +36,12 @@ bool GlWindow::open(const WindowOptions& o, std::string& error) {
         gles = k.gles;
         SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &alphaBits);
         if (!gl::load(procAddress, error)) return false;
+#ifndef __EMSCRIPTEN__
+        // (the browser paces the page's frames itself, and WebGL cannot wait on a fence)
         throttle_ = std::make_unique<render::FrameThrottle>();
         // vsync where the display has it: adaptive first, then plain
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+#endif
         return true;
       }
       reason = SDL_GetError();
@@ -66,7 +74,7 @@ void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableS
 
 void GlWindow::swap() {
   SDL_GL_SwapWindow(window);
-  throttle_->frameSubmitted();
+  if (throttle_) throttle_->frameSubmitted();
 }
 
 void GlWindow::toggleFullscreen() {
