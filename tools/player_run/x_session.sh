@@ -7,9 +7,9 @@ work=$(mktemp -d) shots=$work/shots.txt tag="$lang-$size"
 trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A career at Novorossiysk in the chosen language, on the first day of the year, unless the run starts from a
-# first start (fresh=1).
+# first start (fresh=1); $career may add store lines (a trained crew, say).
 if [ "${fresh:-}" != 1 ]; then
-  printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+  printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\n%brun 0.1\n' "$lang" "${career:-}" > "$work/career.txt"
   "$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
 fi
 

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Fights a convoy through real X input (xdotool) under Xvfb: periscope depth on the depth panel, a convoy
+# reported through the console south of the boat (as the global map would), the periscope raised and set
+# to x4, a drag on the glass to trim the aim, the launcher button. The boat lies on its course out of port
+# (185 degrees); seed 22 puts two cargo ships across it, so a torpedo fired along the bow hits one of them.
+# The game's own script only waits, checks and takes the pictures.
+# usage: tools/player_run/engagement_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
+set -eu
+bin=$1 out=$2 lang=$3 size=$4
+# a trained crew: tubes reload
+career='store effectMinnoMashKondS 90.0\n'
+. "$(dirname "$0")/x_session.sh"
+
+if [ "$lang" = 1 ]; then hit='Торпеда попала в цель.'; else hit='The torpedo hit the target.'; fi
+tag="$lang-$size"
+# The waits are game time and generous: slow software rendering makes game time lag the clicks.
+cat > "$shots" <<SHOTS
+seed 22
+# the main menu lies over the sea at start; this run plays at sea at once
+run 0.1
+call Menu.closeMenu
+run 44.9
+expect ButtonManager.targetDept == 469.075
+expect ButtonManager.upPlayer == false
+expect player:Transform.y < 469.3
+screenshot $out/engagement-1-periscope-depth-$tag.png
+run 25
+expect exists suh1Pref(Clone)
+expect exists suh2Pref(Clone)
+expect exists Canvas/panelPer
+expect exists Canvas/TA1
+expect ButtonManager.statKrat == true
+expect @ButtonManager.kratText:Widget.text == "x4"
+get MainCamera:Transform.yaw
+expect MainCamera:Transform.yaw > 185.1
+screenshot $out/engagement-2-aimed-$tag.png
+run 60
+expect ButtonManager.amountTorp == 2
+expect ButtonManager.message == "$hit"
+get suh1Pref(Clone):MoveSuhogruz.curHealt
+get suh2Pref(Clone):MoveSuhogruz.curHealt
+screenshot $out/engagement-3-hit-$tag.png
+SHOTS
+
+start_game
+
+sleep 6
+click 236 701      # depth panel: periscope depth
+sleep 39
+console 'set Map.rConvoi 2.657'
+console 'set Map.angleConvoi -2.479'
+console 'call Scenario.createConvoi'
+sleep 1
+click 787 114      # the periscope
+sleep 2
+click 787 208      # its zoom, x4
+sleep 2
+drag 900 540 1000 540   # trim the aim on the glass
+sleep 2
+click 250 820      # the launcher button
+finish
