@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -5,16 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "convoy_layout.h"
 #include "offscreen_main.h"
 
 #include "ratio_reporter.h"
 #include "dock/office.h"
 #include "maps/chart_frame.h"
 #include "maps/map.h"
+#include "maps/tactik_map.h"
 #include "platform/prefs_store.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/windowed_backend.h"
+#include "boat/button_manager.h"
 #include "platform/ui/widgets.h"
 #include "scene/build_scene.h"
 #include "shell/menu.h"
@@ -113,8 +117,41 @@ void BM_HeadlessMapDay(benchmark::State& state) {
   state.counters["waypoints_left"] = g.map->curNumPoint - 1;
 }
 
+// The tactical map open over the largest convoy and its escort 120 units south of the boat, its time slider at
+// `scale`: frame cost, game seconds per real second unpaced, and paced at 60 frames a second.
+void tacticalMap(benchmark::State& state, float scale) {
+  Game g;
+  if (!g.open(state, true)) return;
+  Scene& s = g.scene;
+  const Vec3 boat = s.find("player")->transform().position();
+  const Vec3 centre(boat.x, ButtonManager::highWater, boat.z - 120);
+  int ships = bench::spawnConvoy(s, centre);
+  if (const GameObject* escort = s.findTemplate(bench::kEscort)) {
+    s.instantiate(*escort, centre + Vec3(0, 0, 60), Quat(1, 0, 0, 0));
+    ++ships;
+  }
+  state.counters["ships"] = ships;
+  TactikMap& map = *s.find("scrObj")->get<TactikMap>();
+  map.buttonTacticOn();
+  map.sliderTime->value = scale;
+  map.changeTimeSlider();
+  g.play(1);
+  const double gameStart = s.time().time;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) g.frame();
+  const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double game = s.time().time - gameStart, frames = static_cast<double>(state.iterations());
+  state.counters["game_x_real"] = game / real;
+  // a paced frame lasts at least 1/60 s
+  state.counters["paced_game_x_real"] = game / (frames * std::max<double>(real / frames, kFrame));
+}
+void BM_TacticalMapX1(benchmark::State& state) { tacticalMap(state, 1); }
+void BM_TacticalMapX10(benchmark::State& state) { tacticalMap(state, 10); }
+
 BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_TacticalMapX1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_TacticalMapX10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_HeadlessMapDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
