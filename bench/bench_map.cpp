@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.0f / 60;
+// The tactical bench's convoy lies this far south of the boat: its escort does not reach the boat in the run.
+constexpr float kConvoyOff = 400;
 
 // The game at sea off Sevastopol, played headless or through a window.
 struct Game {
@@ -36,7 +38,8 @@ struct Game {
   std::unique_ptr<Backend> window;
   Map* map = nullptr;
 
-  bool open(benchmark::State& state, bool windowed) {
+  // Off Sevastopol, or left where the game starts, in open water, when `inPort` is false.
+  bool open(benchmark::State& state, bool windowed, bool inPort = true) {
     static const bool registered = (registerGame(Registry::instance()), true);
     (void)registered;
     Registry::instance().resetStatics();
@@ -51,6 +54,7 @@ struct Game {
     }
     map = scene.find("scrObj")->get<Map>();
     play(1.5f);
+    if (!inPort) return play(1.5f), true;
     map->terrainBlack();
     Menu::blackSeaMap = true;
     Menu::port = 2;
@@ -117,14 +121,15 @@ void BM_HeadlessMapDay(benchmark::State& state) {
   state.counters["waypoints_left"] = g.map->curNumPoint - 1;
 }
 
-// The tactical map open over the largest convoy and its escort 120 units south of the boat, its time slider at
-// `scale`: frame cost, game seconds per real second unpaced, and paced at 60 frames a second.
+// The tactical map open in open water over the largest convoy and its escort out of reach south of the boat, its
+// time slider at `scale`: frame cost, game seconds per real second unpaced, and paced at 60 frames a second
+// (a grounding would put the time back to 1; scale_at_end shows it held).
 void tacticalMap(benchmark::State& state, float scale) {
   Game g;
-  if (!g.open(state, true)) return;
+  if (!g.open(state, true, false)) return;
   Scene& s = g.scene;
   const Vec3 boat = s.find("player")->transform().position();
-  const Vec3 centre(boat.x, ButtonManager::highWater, boat.z - 120);
+  const Vec3 centre(boat.x, ButtonManager::highWater, boat.z - kConvoyOff);
   int ships = bench::spawnConvoy(s, centre);
   if (const GameObject* escort = s.findTemplate(bench::kEscort)) {
     s.instantiate(*escort, centre + Vec3(0, 0, 60), Quat(1, 0, 0, 0));
@@ -144,6 +149,8 @@ void tacticalMap(benchmark::State& state, float scale) {
   state.counters["game_x_real"] = game / real;
   // a paced frame lasts at least 1/60 s
   state.counters["paced_game_x_real"] = game / (frames * std::max<double>(real / frames, kFrame));
+  state.counters["scale_at_end"] = s.time().timeScale;
+  state.counters["boat_alive"] = s.find("scrObj")->get<ButtonManager>()->aliveBoat;
 }
 void BM_TacticalMapX1(benchmark::State& state) { tacticalMap(state, 1); }
 void BM_TacticalMapX10(benchmark::State& state) { tacticalMap(state, 10); }
