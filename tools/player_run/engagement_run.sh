@@ -44,18 +44,5 @@ SHOTS
 
 start_game
 
-sleep 6
-click 236 701      # depth panel: periscope depth
-sleep 39
-console 'set Map.rConvoi 2.657'
-console 'set Map.angleConvoi -2.479'
-console 'call Scenario.createConvoi'
-sleep 1
-click 787 114      # the periscope
-sleep 2
-click 787 208      # its zoom, x4
-sleep 2
-drag 900 540 1000 540   # trim the aim on the glass
-sleep 2
-click 250 820      # the launcher button
+fire_at_convoy
 finish

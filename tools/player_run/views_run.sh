@@ -52,32 +52,9 @@ SHOTS
 
 start_game
 
-sleep 6
-click 236 701          # depth panel: periscope depth
-sleep 39
-console 'set Map.rConvoi 2.657'
-console 'set Map.angleConvoi -2.479'
-console 'call Scenario.createConvoi'
+fire_at_convoy
 sleep 1
-click 787 114          # the periscope
-sleep 2
-click 787 208          # its zoom, x4
-sleep 2
-drag 900 540 1000 540  # aim on the glass
-sleep 1
-click 250 820          # the launcher button
-sleep 1
-click 1195 875         # the tactical map's button
-sleep 2
-drag 310 85 341 85     # zoom slider to 3: a view 30 units high
-sleep 1
-click 105 615          # waypoint mode
-sleep 1
-click 1800 540         # a waypoint 46 units east of the boat
-sleep 1
-click 1800 1000        # and one 25 units beyond it to the north
-sleep 3
-drag 1130 85 1718 85   # time slider to x10
+route_on_tactical_map 3
 sleep 25
 click 1715 875         # close
 finish
