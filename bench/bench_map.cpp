@@ -30,6 +30,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.0f / 60;
 // The tactical bench's convoy lies this far south of the boat: its escort does not reach the boat in the run.
 constexpr float kConvoyOff = 400;
+// Frames the tactical benches measure.
+constexpr int kTacticalFrames = 600;
 
 // The game at sea off Sevastopol, played headless or through a window.
 struct Game {
@@ -157,8 +159,9 @@ void BM_TacticalMapX10(benchmark::State& state) { tacticalMap(state, 10); }
 
 BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_TacticalMapX1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_TacticalMapX10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// 100 s of game time at x10: the escort is still far off at the end
+BENCHMARK(BM_TacticalMapX1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTacticalFrames);
+BENCHMARK(BM_TacticalMapX10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTacticalFrames);
 BENCHMARK(BM_HeadlessMapDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
