@@ -7,7 +7,7 @@
 #include "enemy/gun_enemy_script.h"
 #include "maps/scenario.h"
 #include "platform/scene.h"
-#include "convoy_at_sea.h"
+#include "convoy_layout.h"
 #include "fresh_game.h"
 #include "ratio_reporter.h"
 #include "shell/menu.h"
@@ -52,8 +52,7 @@ void simulate(benchmark::State& state, bool fight) {
   // the shells strike the boat without sinking it, so the fight goes on for the whole measure
   Menu::demGun75 = 0;
   Scenario::speedConvoi = 0.45f;
-  for (const bench::ConvoyShip& s : bench::kLargestConvoy)
-    if (const GameObject* t = scene.findTemplate(s.templateName)) scene.instantiate(*t, s.at, Quat(1, 0, 0, 0));
+  bench::spawnConvoy(scene, bench::kConvoyCentre);
   if (fight) {
     for (const Warship& w : kWarships)
       if (const GameObject* t = scene.findTemplate(w.templateName))

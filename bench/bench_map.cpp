@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -5,16 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "convoy_layout.h"
 #include "offscreen_main.h"
 
 #include "ratio_reporter.h"
 #include "dock/office.h"
 #include "maps/chart_frame.h"
 #include "maps/map.h"
+#include "maps/tactik_map.h"
 #include "platform/prefs_store.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/windowed_backend.h"
+#include "boat/button_manager.h"
 #include "platform/ui/widgets.h"
 #include "scene/build_scene.h"
 #include "shell/menu.h"
@@ -24,6 +28,10 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.0f / 60;
+// The tactical bench's convoy lies this far south of the boat: its escort does not reach the boat in the run.
+constexpr float kConvoyOff = 400;
+// Frames the tactical benches measure.
+constexpr int kTacticalFrames = 600;
 
 // The game at sea off Sevastopol, played headless or through a window.
 struct Game {
@@ -32,7 +40,8 @@ struct Game {
   std::unique_ptr<Backend> window;
   Map* map = nullptr;
 
-  bool open(benchmark::State& state, bool windowed) {
+  // Off Sevastopol, or left where the game starts, in open water, when `inPort` is false.
+  bool open(benchmark::State& state, bool windowed, bool inPort = true) {
     static const bool registered = (registerGame(Registry::instance()), true);
     (void)registered;
     Registry::instance().resetStatics();
@@ -47,6 +56,7 @@ struct Game {
     }
     map = scene.find("scrObj")->get<Map>();
     play(1.5f);
+    if (!inPort) return play(1.5f), true;
     map->terrainBlack();
     Menu::blackSeaMap = true;
     Menu::port = 2;
@@ -113,8 +123,45 @@ void BM_HeadlessMapDay(benchmark::State& state) {
   state.counters["waypoints_left"] = g.map->curNumPoint - 1;
 }
 
+// The tactical map open in open water over the largest convoy and its escort out of reach south of the boat, its
+// time slider at `scale`: frame cost, game seconds per real second unpaced, and paced at 60 frames a second
+// (a grounding would put the time back to 1; scale_at_end shows it held).
+void tacticalMap(benchmark::State& state, float scale) {
+  Game g;
+  if (!g.open(state, true, false)) return;
+  Scene& s = g.scene;
+  const Vec3 boat = s.find("player")->transform().position();
+  const Vec3 centre(boat.x, ButtonManager::highWater, boat.z - kConvoyOff);
+  int ships = bench::spawnConvoy(s, centre);
+  if (const GameObject* escort = s.findTemplate(bench::kEscort)) {
+    s.instantiate(*escort, centre + Vec3(0, 0, 60), Quat(1, 0, 0, 0));
+    ++ships;
+  }
+  state.counters["ships"] = ships;
+  TactikMap& map = *s.find("scrObj")->get<TactikMap>();
+  map.buttonTacticOn();
+  map.sliderTime->value = scale;
+  map.changeTimeSlider();
+  g.play(1);
+  const double gameStart = s.time().time;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) g.frame();
+  const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double game = s.time().time - gameStart, frames = static_cast<double>(state.iterations());
+  state.counters["game_x_real"] = game / real;
+  // a paced frame lasts at least 1/60 s
+  state.counters["paced_game_x_real"] = game / (frames * std::max<double>(real / frames, kFrame));
+  state.counters["scale_at_end"] = s.time().timeScale;
+  state.counters["boat_alive"] = s.find("scrObj")->get<ButtonManager>()->aliveBoat;
+}
+void BM_TacticalMapX1(benchmark::State& state) { tacticalMap(state, 1); }
+void BM_TacticalMapX10(benchmark::State& state) { tacticalMap(state, 10); }
+
 BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// 100 s of game time at x10: the escort is still far off at the end
+BENCHMARK(BM_TacticalMapX1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTacticalFrames);
+BENCHMARK(BM_TacticalMapX10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTacticalFrames);
 BENCHMARK(BM_HeadlessMapDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

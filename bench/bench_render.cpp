@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "convoy_layout.h"
 #include "offscreen_main.h"
+#include "ratio_reporter.h"
 
 #include "../tests/sdl_gl/sea_scene.h"
 #include "boat/button_manager.h"
@@ -26,6 +28,8 @@ namespace ballast {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+// How far ahead of the view the convoy's centre lies: all six ships in the picture.
+constexpr float kConvoyAhead = 150;
 
 // The sea scene with a convoy of boxes and a fuller HUD: what a frame at sea draws.
 void buildBenchScene(Scene& s) {
@@ -186,14 +190,21 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
   frames(state, start);
 }
 // The game's scene at its start in open water: the all-around view, or the periscope view with its eyepiece,
-// dial and launcher panel over the narrow field.
-void gameSceneView(benchmark::State& state, bool periscope) {
+// dial and launcher panel over the narrow field; with the largest convoy laid out ahead of the view if asked.
+void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false) {
   PrefStore store(":memory:");
   Scene scene;
   auto backend = openGameScene(state, store, scene);
   if (!backend) return;
   for (int i = 0; i < 120; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
   if (periscope) controllerOf<ButtonManager>(scene)->periscopeButton();
+  if (convoy) {
+    const Transform& eye = scene.find("MainCamera")->transform();
+    Vec3 ahead = eye.forward();
+    ahead.y = 0;
+    const Vec3 centre = eye.position() + glm::normalize(ahead) * kConvoyAhead;
+    state.counters["ships"] = bench::spawnConvoy(scene, Vec3(centre.x, ButtonManager::highWater, centre.z));
+  }
   for (int i = 0; i < 60; ++i) playFrame(*backend, scene);
   const double start = processSeconds();
   for (auto _ : state) playFrame(*backend, scene);
@@ -201,12 +212,14 @@ void gameSceneView(benchmark::State& state, bool periscope) {
 }
 void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, false); }
 void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
+void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true); }
 
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
 
 BENCHMARK(BM_GameSceneAllAroundView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameScenePeriscopeView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
@@ -217,4 +230,8 @@ BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace
 }  // namespace ballast
 
-int main(int argc, char** argv) { return ballast::bench::runOffscreen(argc, argv); }
+int main(int argc, char** argv) {
+  // the open sea of the start is what the other frames are measured against
+  ballast::bench::RatioReporter reporter("BM_GameSceneAllAroundView");
+  return ballast::bench::runOffscreen(argc, argv, &reporter);
+}

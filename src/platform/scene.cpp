@@ -299,13 +299,15 @@ void Scene::flushDestroyed() {
     const Transform* parent = o->transform().parent();
     return parent && parent->gameObject().isDestroyed();
   });
-  // onDestroy of every component below each root, deepest objects last like the tree order
+  // onDestroy of every component below each root, deepest objects last like the tree order; an object moved under
+  // a root since its destroy is freed with it, so it is marked too and leaves the lists below
   std::vector<GameObject*> stack;
   for (GameObject* o : batch) {
     stack.push_back(o);
     while (!stack.empty()) {
       GameObject* g = stack.back();
       stack.pop_back();
+      g->destroyed_ = true;
       for (const auto& c : g->components()) {
         if (c->awoken_) c->onDestroy();
         scheduler_.drop(c.get());

@@ -21,6 +21,8 @@ constexpr Color kBottom{0.42f, 0.16f, 0.12f, 1};  // red anti-fouling below the 
 constexpr Color kDeck{0.24f, 0.2f, 0.16f, 1};     // wooden casing
 constexpr Color kBrass{0.71f, 0.55f, 0.26f, 1};
 constexpr Color kTower{0.36f, 0.40f, 0.38f, 1};
+// How far aft of the bridge's eye point the periscope stands.
+constexpr float kPeriscopeAft = 0.05f;
 // The periscope's height above the tower.
 constexpr float kPeriscopeHeight = 0.35f;
 
@@ -106,8 +108,10 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
                       .box(Vec3(0, towerH, 0), Vec3(2 * towerR, 0.015f, towerLen + 1.6f * towerR), kDeck)
                       .build());
   part(scene, boat, "PointRubka", Vec3(0, h.height * 0.5f + towerH + 0.12f, towerZ));
-  // The periscope stands on its own z axis and trains about it; its eyepiece is at the head.
-  GameObject& periscope = part(scene, boat, "Periscope", Vec3(0, h.height * 0.5f + towerH, towerZ + 0.05f));
+  // The periscope stands on its own z axis and trains about it; its eyepiece is at the head. It stands just aft
+  // of the bridge's eye point, so the view forward from the tower is clear of it.
+  GameObject& periscope =
+      part(scene, boat, "Periscope", Vec3(0, h.height * 0.5f + towerH, towerZ - kPeriscopeAft));
   periscope.transform().setLocalEulerAngles(Vec3(-90, 0, 0));
   meshPart(periscope, MeshBuilder()
                           .cylinderZ(Vec3(0.0f), 0.012f, 0.012f, 0, kPeriscopeHeight, 6, kDeck)

@@ -38,8 +38,9 @@ bool buildScene(Scene& scene, std::string& error) {
   buildCanvas(scene, parts);
   WidgetFactory ui(scene, *parts.controllers);
   buildHelmHud(scene, parts, ui);
-  buildTacticMap(scene, parts, ui);
+  // the tactical map's controls lie over the torpedo timer, which stays up while a torpedo runs
   buildTorpedoPanels(scene, parts, ui);
+  buildTacticMap(scene, parts, ui);
   buildDepthPanel(parts, ui);
   buildViewPanels(scene, parts, ui);
   buildGunPanels(scene, parts, ui);

@@ -294,6 +294,26 @@ TEST(Scene, DestroyedObjectsLeaveLookUpsAtOnceAndAreFreedAtFrameEnd) {
   EXPECT_EQ(shipRef.get(), nullptr);
 }
 
+TEST(Scene, ObjectMovedUnderADestroyedOneGoesWithIt) {
+  // A camera put on a boat's eyepiece in the frame the boat is removed is freed with the boat: it must leave the
+  // update lists too, or the next frame updates freed memory.
+  Log log;
+  Scene scene;
+  GameObject& boat = scene.create("boat");
+  GameObject& eyepiece = scene.create("eyepiece", &boat);
+  GameObject& camera = scene.create("camera");
+  camera.add<Recorder>(&log);
+  Ref<Recorder> recorder = camera.get<Recorder>();
+  scene.frame(kStep);
+  scene.destroy(boat);
+  camera.setParent(&eyepiece, true);
+  scene.frame(kStep);
+  EXPECT_EQ(recorder.get(), nullptr);
+  log.clear();
+  scene.frame(kStep);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(Scene, DestroyAfterDelayCountsGameSeconds) {
   Scene scene;
   GameObject& shell = scene.create("shell");

@@ -30,17 +30,7 @@ SHOTS
 start_game
 
 sleep 8
-click 1195 875         # the tactical map's button
-sleep 2
-drag 310 85 341 85     # zoom slider to 3: a view 30 units high
-sleep 1
-click 105 615          # waypoint mode
-sleep 1
-click 1800 540         # a waypoint 46 units east of the boat
-sleep 1
-click 1800 1000        # and one 25 units beyond it to the north
-sleep 14
-drag 1130 85 1718 85   # time slider to x10
+route_on_tactical_map 14
 sleep 25
 click 1715 875         # close
 finish

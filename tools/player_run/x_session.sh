@@ -7,9 +7,9 @@ work=$(mktemp -d) shots=$work/shots.txt tag="$lang-$size"
 trap 'kill ${game:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A career at Novorossiysk in the chosen language, on the first day of the year, unless the run starts from a
-# first start (fresh=1).
+# first start (fresh=1); $career may add store lines (a trained crew, say).
 if [ "${fresh:-}" != 1 ]; then
-  printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\nrun 0.1\n' "$lang" > "$work/career.txt"
+  printf 'store lng %s\nstore numBoatS 1\nstore appPointS 1\n%brun 0.1\n' "$lang" "${career:-}" > "$work/career.txt"
   "$bin" --headless --store "$work/career.db" --script "$work/career.txt" > /dev/null
 fi
 
@@ -47,6 +47,42 @@ console() {
   xdotool key Return
   sleep 1
   xdotool key grave
+}
+
+# Periscope depth on the depth panel, a convoy reported through the console south of the boat (as the global
+# map would; seed 22 puts two cargo ships across the boat's course out of port), the periscope raised and set
+# to x4, a drag on the glass to trim the aim, the launcher button.
+fire_at_convoy() {
+  sleep 6
+  click 236 701           # depth panel: periscope depth
+  sleep 39
+  console 'set Map.rConvoi 2.657'
+  console 'set Map.angleConvoi -2.479'
+  console 'call Scenario.createConvoi'
+  sleep 1
+  click 787 114           # the periscope
+  sleep 2
+  click 787 208           # its zoom, x4
+  sleep 2
+  drag 900 540 1000 540   # trim the aim on the glass
+  sleep 1
+  click 250 820           # the launcher button
+}
+
+# The tactical map's button, its zoom slider to 3 (a view 30 units high), waypoint mode, a waypoint 46 units
+# east of the boat and one 25 beyond it to the north, and $1 seconds later the time slider to x10.
+route_on_tactical_map() {
+  click 1195 875
+  sleep 2
+  drag 310 85 341 85
+  sleep 1
+  click 105 615
+  sleep 1
+  click 1800 540
+  sleep 1
+  click 1800 1000
+  sleep "$1"
+  drag 1130 85 1718 85
 }
 
 # Waits for the game's script to end, prints its log and exits with its status.
