@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,8 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 // How far ahead of the view the convoy's centre lies: all six ships in the picture.
 constexpr float kConvoyAhead = 150;
+// In the fight the warships lie this far ahead of the view and this far to either side: inside their guns' reach.
+constexpr float kFightAhead = 80, kFightAcross = 30;
 
 // The sea scene with a convoy of boxes and a fuller HUD: what a frame at sea draws.
 void buildBenchScene(Scene& s) {
@@ -190,8 +193,9 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
   frames(state, start);
 }
 // The game's scene at its start in open water: the all-around view, or the periscope view with its eyepiece,
-// dial and launcher panel over the narrow field; with the largest convoy laid out ahead of the view if asked.
-void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false) {
+// dial and launcher panel over the narrow field; with the largest convoy laid out ahead of the view if asked, and
+// in a fight a destroyer and the cruiser near by, their eleven mounts firing at the surfaced boat.
+void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false, bool fight = false) {
   PrefStore store(":memory:");
   Scene scene;
   auto backend = openGameScene(state, store, scene);
@@ -204,8 +208,18 @@ void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false)
     ahead.y = 0;
     const Vec3 centre = eye.position() + glm::normalize(ahead) * kConvoyAhead;
     state.counters["ships"] = bench::spawnConvoy(scene, Vec3(centre.x, ButtonManager::highWater, centre.z));
+    if (fight) {
+      // the shells strike the boat without sinking it, so the fight goes on for the whole measure
+      Menu::demGun75 = 0;
+      const Vec3 side = glm::normalize(Vec3(ahead.z, 0, -ahead.x));
+      const Vec3 near = eye.position() + glm::normalize(ahead) * kFightAhead;
+      for (const auto& [name, across] : {std::pair{bench::kEscort, -kFightAcross}, std::pair{"breslauPref", kFightAcross}})
+        if (const GameObject* t = scene.findTemplate(name))
+          scene.instantiate(*t, Vec3(near.x, ButtonManager::highWater, near.z) + side * across, Quat(1, 0, 0, 0));
+    }
   }
-  for (int i = 0; i < 60; ++i) playFrame(*backend, scene);
+  // past the warships' start delay, so their mounts are firing when the measure begins
+  for (int i = 0; i < (fight ? 300 : 60); ++i) playFrame(*backend, scene);
   const double start = processSeconds();
   for (auto _ : state) playFrame(*backend, scene);
   frames(state, start);
@@ -213,6 +227,7 @@ void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false)
 void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, false); }
 void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
 void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true); }
+void BM_GameSceneFightInView(benchmark::State& state) { gameSceneView(state, false, true, true); }
 
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
@@ -220,6 +235,7 @@ void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state,
 BENCHMARK(BM_GameSceneAllAroundView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameScenePeriscopeView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneFightInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
