@@ -1,5 +1,6 @@
 #include "boat/button_manager.h"
 #include "platform/audio_source.h"
+#include "game/widget_text.h"
 #include "platform/scene.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
@@ -12,9 +13,6 @@ constexpr Color32 kObzorColour{0, 255, 0, 70};
 // The course ring's radius is this much inside the compass panel's half height.
 constexpr float kRingInset = 25;
 
-void show(const Ref<GameObject>& o, bool shown) {
-  if (GameObject* g = o.get()) g->setActive(shown);
-}
 }  // namespace
 
 void ButtonManager::start() {
@@ -33,13 +31,13 @@ void ButtonManager::start() {
   if (GameObject* m = moveOb.get())
     if (auto* w = m->get<Widget>()) w->anchoredPosition = Vec2(anchorMove);
   mousePos = anchorMove;
-  show(exitButton, true);
+  setShown(exitButton, true);
   if (GameObject* o = obzor.get())
     if (auto* img = o->get<Image>()) img->color = Color::from32(kObzorColour);
-  show(liveObj, false);
-  show(panelGun, false);
-  show(panelTouchGun, false);
-  show(dragImageAround, true);
+  setShown(liveObj, false);
+  setShown(panelGun, false);
+  setShown(panelTouchGun, false);
+  setShown(dragImageAround, true);
   if (GameObject* p = speedPanel.get()) {
     if (auto* w = p->get<Widget>()) targetPos = w->anchoredPosition.x;
     p->setActive(false);
@@ -55,23 +53,23 @@ void ButtonManager::start() {
   explosiveShell();
   hightPoint = highWater + 0.05f;
   aliveBoat = true;
-  show(buttonGlobalMap, true);
-  show(buttonDestr, false);
-  show(panelDestr, false);
+  setShown(buttonGlobalMap, true);
+  setShown(buttonDestr, false);
+  setShown(panelDestr, false);
   cleanerText();
 }
 
 void ButtonManager::setHelmPanels(bool shown) {
   for (const Ref<GameObject>* o : {&exitButton, &buttonMove, &speedPanel, &liveObj, &kompasPan, &moveOb, &buttonDestr,
                                   &deptPanel})
-    show(*o, shown);
+    setShown(*o, shown);
 }
 
 void ButtonManager::OnButtonMove() { setHelmPanels(true); }
 void ButtonManager::OffButtonMove() { setHelmPanels(false); }
-void ButtonManager::onLive() { show(liveObj, true); }
-void ButtonManager::offImage() { show(dragImageAround, false); }
-void ButtonManager::onImage() { show(dragImageAround, true); }
-void ButtonManager::offButtonMap() { show(buttonGlobalMap, false); }
+void ButtonManager::onLive() { setShown(liveObj, true); }
+void ButtonManager::offImage() { setShown(dragImageAround, false); }
+void ButtonManager::onImage() { setShown(dragImageAround, true); }
+void ButtonManager::offButtonMap() { setShown(buttonGlobalMap, false); }
 
 }  // namespace ballast

@@ -5,6 +5,7 @@
 #include "boat/message_colours.h"
 #include "boat/timer.h"
 #include "boat/torpeda_move.h"
+#include "game/widget_text.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
 #include "shell/menu.h"
@@ -27,10 +28,6 @@ const Vec3 kHangAt(0, 0, 1.62f), kHangScale(1.2f);
 const Vec2 kArrowAt(0, -25.8f);
 // The collar class's counter adds the torpedoes still hanging.
 constexpr int kCollars = 4;
-
-void show(const Ref<GameObject>& o, bool shown) {
-  if (GameObject* g = o.get()) g->setActive(shown);
-}
 
 // Reload seconds after a tube shot: timeReal at 90 percent, longer as the torpedo officer is worse.
 double reloadSeconds(float timeReal) {
@@ -59,9 +56,9 @@ ButtonManager::Collar ButtonManager::collar(int n) {
 }
 
 void ButtonManager::startTorpedoes() {
-  show(textNumT, false);
+  setShown(textNumT, false);
   returnGreen();
-  for (const Ref<GameObject>* o : {&TA1, &TA2, &TA4, &timer}) show(*o, false);
+  for (const Ref<GameObject>* o : {&TA1, &TA2, &TA4, &timer}) setShown(*o, false);
   startPosDg();
 }
 
@@ -238,12 +235,12 @@ void ButtonManager::startPosDg() {
 void ButtonManager::torpedoPanel() {
   const Launchers kind = boatClassParams(Menu::numBoat).launchers;
   const bool known = Menu::numBoat >= 1 && Menu::numBoat <= 5;
-  show(TA1, known && kind == Launchers::oneTube);
-  show(TA2, known && kind == Launchers::twoTubes);
-  show(TA4, known && kind == Launchers::dropCollars);
+  setShown(TA1, known && kind == Launchers::oneTube);
+  setShown(TA2, known && kind == Launchers::twoTubes);
+  setShown(TA4, known && kind == Launchers::dropCollars);
   if (!known) return;
   showCount(kind == Launchers::dropCollars ? amountTorp + kCollars : amountTorp + amountTorp2);
-  show(textNumT, true);
+  setShown(textNumT, true);
 }
 
 void ButtonManager::paintButton(const Ref<GameObject>& button, bool ready) {

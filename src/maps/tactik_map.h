@@ -130,7 +130,6 @@ class TactikMap : public ComponentOf<TactikMap> {
   GameObject* boat() const;
   // The heading and the direction toward the next waypoint: the course change the helm needs.
   void aimAtWaypoint(Transform& boat);
-  void show(const Ref<GameObject>& o, bool shown);
   void nextWaypoint();
   void drawPeriscopeLine();
   // Route points beyond the one just reached, kept while the line is rebuilt.

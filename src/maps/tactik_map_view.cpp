@@ -4,6 +4,7 @@
 
 #include "boat/button_manager.h"
 #include "game/controllers.h"
+#include "game/widget_text.h"
 #include "maps/cam_move.h"
 #include "maps/tactik_map.h"
 #include "platform/camera.h"
@@ -39,21 +40,17 @@ std::string wholeText(float v) { return std::to_string(static_cast<int>(v)); }
 
 GameObject* TactikMap::boat() const { return scene().find("player"); }
 
-void TactikMap::show(const Ref<GameObject>& o, bool shown) {
-  if (GameObject* g = o.get()) g->setActive(shown);
-}
-
 void TactikMap::start() {
-  show(linePeriscope, false);
+  setShown(linePeriscope, false);
   if (LineRenderer* l = lineComponent.get()) l->positions.assign(static_cast<size_t>(curNumPoint), Vec3(0.0f));
-  show(lineRenderer, false);
-  show(touchWay, false);
-  show(touchMapDrag, true);
-  show(sliderZoomObj, false);
-  show(closeButton, false);
+  setShown(lineRenderer, false);
+  setShown(touchWay, false);
+  setShown(touchMapDrag, true);
+  setShown(sliderZoomObj, false);
+  setShown(closeButton, false);
   if (Image* i = imageWay.get()) i->color = Color::from32(kWayOff);
-  show(panelTactic, false);
-  show(tacticButton, false);
+  setShown(panelTactic, false);
+  setShown(tacticButton, false);
   setCamera(cam, false);
   setCamera(gameCam, true);
   if (Slider* s = sliderZoom.get()) {
@@ -67,7 +64,7 @@ void TactikMap::start() {
     s->maxValue = maxSpeedTime;
   }
   if (Text* t = speedTimeSl.get()) t->text = "1";
-  show(slTime, false);
+  setShown(slTime, false);
 }
 
 void TactikMap::buttonTacticOn() {
@@ -80,8 +77,8 @@ void TactikMap::buttonTacticOn() {
   statPer = activeInScene(panPer);
   ButtonManager* helm = controller<ButtonManager>(scene());
   if (helm) helm->aroundButton();
-  show(panelTactic, true);
-  show(tacticButton, true);
+  setShown(panelTactic, true);
+  setShown(tacticButton, true);
   setCamera(cam, true);
   setCamera(gameCam, false);
   if (helm) {
@@ -98,14 +95,14 @@ void TactikMap::buttonTacticOn() {
   if (GameObject* pref = repeatBoatPref.get())
     repeatBoat = &scene().instantiate(*pref, Vec3(at.x, ButtonManager::highWater + kMarkerHeight, at.z),
                                       quatFromEuler(Vec3(90, heading, 0)));
-  show(sliderZoomObj, true);
-  show(closeButton, true);
-  show(linePeriscope, true);
-  show(lineRenderer, true);
+  setShown(sliderZoomObj, true);
+  setShown(closeButton, true);
+  setShown(linePeriscope, true);
+  setShown(lineRenderer, true);
   if (LineRenderer* l = lineComponent.get(); l && !l->positions.empty())
     l->positions[0] = Vec3(ButtonManager::xPos, highLineRend, ButtonManager::zPos);
   mapModeTactic = true;
-  show(slTime, true);
+  setShown(slTime, true);
   setDirect();
   if (CamMove* rig = componentAt<CamMove>(scene(), kMainCamera)) {
     rig->offDeepWater();
@@ -117,9 +114,9 @@ void TactikMap::buttonTacticOn() {
 void TactikMap::buttonTacticOff() {
   CamMove* rig = componentAt<CamMove>(scene(), kMainCamera);
   if (rig) rig->waterOn();
-  show(linePeriscope, false);
-  show(panelTactic, false);
-  show(tacticButton, false);
+  setShown(linePeriscope, false);
+  setShown(panelTactic, false);
+  setShown(tacticButton, false);
   setCamera(cam, false);
   setCamera(gameCam, true);
   ButtonManager* helm = controller<ButtonManager>(scene());
@@ -127,16 +124,16 @@ void TactikMap::buttonTacticOff() {
   tacticMode = false;
   if (GameObject* marker = repeatBoat.get()) scene().destroy(*marker);
   repeatBoat = nullptr;
-  show(sliderZoomObj, false);
-  show(closeButton, false);
-  show(lineRenderer, false);
+  setShown(sliderZoomObj, false);
+  setShown(closeButton, false);
+  setShown(lineRenderer, false);
   mapModeTactic = false;
-  show(slTime, false);
+  setShown(slTime, false);
   setSlaider();
   if (wayMode) {
     if (Image* i = imageWay.get()) i->color = Color::from32(kWayOff);
-    show(touchWay, false);
-    show(touchMapDrag, true);
+    setShown(touchWay, false);
+    setShown(touchMapDrag, true);
     curvePrem = false;
     wayMode = false;
   }
@@ -186,8 +183,8 @@ void TactikMap::centerCam() { premCenter = true; }
 void TactikMap::wayButtonOn() {
   wayMode = !wayMode;
   if (Image* i = imageWay.get()) i->color = Color::from32(wayMode ? kWayOn : kWayOff);
-  show(touchWay, wayMode);
-  show(touchMapDrag, !wayMode);
+  setShown(touchWay, wayMode);
+  setShown(touchMapDrag, !wayMode);
   curvePrem = wayMode;
 }
 
