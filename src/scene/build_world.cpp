@@ -2,6 +2,7 @@
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/colliders.h"
+#include "platform/graded_grid.h"
 #include "platform/light.h"
 #include "platform/mesh_builder.h"
 #include "platform/particle_system.h"
@@ -20,7 +21,10 @@ constexpr Color kSeaColour{0.16f, 0.32f, 0.38f, 1};
 constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
 // Size of the water surface that follows the boat (out to the camera's far clip), world units, and its cells.
 constexpr float kWaterSize = 6000;
-constexpr int kWaterCells = 120;
+// The cells are kWaterFinest across where the boat is and widen toward the horizon, so the swell has
+// vertices to move near the eye and the far sea costs few triangles.
+constexpr int kWaterCells = 64;
+constexpr float kWaterFinest = 1.5f;
 // Half the size of the underwater backdrop box around the boat.
 constexpr float kBackdrop = 60;
 
@@ -86,7 +90,7 @@ void buildWorld(Scene& scene, SceneParts& parts) {
   sun.transform().setEulerAngles(Vec3(50, 30, 0));
   parts.office->sun = &sun;
 
-  GameObject& water = meshObject(scene, "water", MeshBuilder().grid(kWaterSize, kWaterCells, kSeaColour).build());
+  GameObject& water = meshObject(scene, "water", gradedGrid(kWaterSize, kWaterCells, kWaterFinest, kSeaColour));
   water.transform().setPosition(Vec3(0, 470, 0));
   rig.water = &water;
   GameObject& plan = meshObject(scene, "planWater", MeshBuilder().grid(kWaterSize, 1, kSeaColour).build());

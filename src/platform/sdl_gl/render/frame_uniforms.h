@@ -27,7 +27,7 @@ struct FrameLighting {
   // Far below everything while the eye itself is under water (the fog does that work there).
   float waterLevel = kNoWater;
   Vec3 seaColor{0.0f};
-  // Whether opaque meshes leave in the frame's alpha how much of them the surface lets through.
+  // Whether opaque meshes under the surface leave in the frame's alpha how much of them the water covers.
   bool markBeneath = false;
   static constexpr float kNoWater = -1e6f;
 };

@@ -72,7 +72,7 @@ void main() {
   float g2 = grazing * grazing;
   float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
   float opacity = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
-  fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? 1.0 - opacity : 1.0, uMarkBeneath));
+  fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? opacity : 1.0, uMarkBeneath));
 }
 )";
 }  // namespace

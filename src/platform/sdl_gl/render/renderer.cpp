@@ -23,8 +23,9 @@ float largestScale(const glm::mat4& m) {
 // Blending that never lowers the frame's alpha, so the window and screenshots stay opaque.
 void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
 void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
-// The sea over what the frame's alpha says shows through it: that share of the pixel stays, the rest is sea.
-void blendByFrameAlpha() { gl::BlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ZERO); }
+// The sea covering each pixel by the share the frame's alpha gives it, the rest of what lies beneath showing
+// through; the sea's own alpha (1) goes into the frame, so the window stays opaque.
+void blendByFrameAlpha() { gl::BlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO); }
 }  // namespace
 
 bool Renderer::init(bool gles, bool frameAlpha, std::string& error) {
@@ -94,12 +95,12 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   const bool underwater = light.fogMode != 0 && eyeUnderWater(view);
   const Vec3 clear = underwater ? light.fogColor : look.belowHorizon;
   cull(view);
-  // from above, what stands under the surface leaves in the frame's alpha how much of it shows through
-  // the water there; open sea keeps 0, where the water stays as opaque as ever
+  // from above, what stands under the surface leaves in the frame's alpha how much the water above it
+  // covers it; everything else keeps 1, where the water stays as opaque as ever
   const bool showBeneath = frameAlpha_ && !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
   if (!underwater) seaUnder(light);
   light.markBeneath = showBeneath;
-  gl::ClearColor(clear.x, clear.y, clear.z, showBeneath ? 0 : 1);
+  gl::ClearColor(clear.x, clear.y, clear.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
@@ -129,12 +130,6 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   gl::Disable(GL_DEPTH_TEST);
   blendOver();
   ui_.draw(scene, width, height, overlay);
-  if (showBeneath) {  // the window and its screenshots stay opaque wherever the sea left its marks
-    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT);
-    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  }
   gl::DepthMask(GL_TRUE);
   if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
 }

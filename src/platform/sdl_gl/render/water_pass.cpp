@@ -12,10 +12,10 @@ const int kSwells = 3;
 const vec2 kSwellDir[kSwells] = vec2[](vec2(0.8, 0.6), vec2(-0.4, 0.92), vec2(0.96, -0.28));
 const float kSwellLength[kSwells] = float[](31.0, 19.0, 11.0);
 const float kSwellHeight[kSwells] = float[](0.05, 0.03, 0.015);
-const int kRipples = 4;
-const vec2 kRippleDir[kRipples] = vec2[](vec2(0.6, 0.8), vec2(-0.83, 0.55), vec2(0.2, -0.98), vec2(-0.5, -0.87));
-const float kRippleLength[kRipples] = float[](5.3, 3.1, 1.9, 1.2);
-const float kRippleHeight[kRipples] = float[](0.05, 0.025, 0.012, 0.007);
+const int kRipples = 3;
+const vec2 kRippleDir[kRipples] = vec2[](vec2(0.6, 0.8), vec2(-0.83, 0.55), vec2(0.2, -0.98));
+const float kRippleLength[kRipples] = float[](5.3, 3.1, 1.7);
+const float kRippleHeight[kRipples] = float[](0.05, 0.025, 0.014);
 const float kGravity = 9.8;
 
 float phase(vec2 dir, float len, vec2 p, float t) {
@@ -45,36 +45,42 @@ vec2 rippleSlope(vec2 p, float t) {
 )";
 
 const char* const kVertex = R"(
+uniform float uDeepSun;
 out vec3 vWorld;
-out vec4 vColor;
 out vec2 vSwellSlope;
+// the sea's own colour lit by the sky and a share of the sun: the same for the whole surface
+flat out vec3 vDeep;
+flat out float vAlpha;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  // far away the grid is too coarse for the swell: keep it flat there
+  // the swell fades out where the sea's cells grow too wide to carry it
   float near = 1.0 - smoothstep(40.0, 120.0, distance(world.xyz, uEye));
   // the long swell bends slowly enough to take its slope from the vertices
   world.y += swell(world.xz, uTime, vSwellSlope) * near;
   vSwellSlope *= near;
   vWorld = world.xyz;
-  vColor = aColor * uTint;
+  vec4 color = aColor * uTint;
+  vDeep = color.rgb * (uAmbient + uSunRadiance * uDeepSun);
+  vAlpha = color.a;
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kFragment = R"(
 uniform vec3 uSkyZenith;
-uniform float uDeepSun;
 uniform vec3 uSkyHorizon;
 in vec3 vWorld;
-in vec4 vColor;
 in vec2 vSwellSlope;
+flat in vec3 vDeep;
+flat in float vAlpha;
 out vec4 fragColor;
 // The sky seen along a direction, as its horizon-to-zenith shading: ripples blur the clouds away.
 vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0, 1.0))); }
 void main() {
   vec3 toEye = uEye - vWorld;
-  float dist = length(toEye);
-  vec3 v = toEye / dist;
+  float invDist = inversesqrt(dot(toEye, toEye));
+  float dist = 1.0 / invDist;
+  vec3 v = toEye * invDist;
   // ripples shimmer at a distance: let them fade
   float detail = 1.0 - smoothstep(15.0, 150.0, dist);
   vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * detail;
@@ -86,7 +92,7 @@ void main() {
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
-  vec3 deep = vColor.rgb * (uAmbient + uSunRadiance * uDeepSun);
+  vec3 deep = vDeep;
 #ifdef FROM_BELOW
   // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
   float window = smoothstep(0.62, 0.72, facing);
@@ -100,7 +106,7 @@ void main() {
   // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
   vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
   color = color + (vec3(1.0) - color) * sparkle;
-  float alpha = mix(vColor.a, 1.0, fresnel);
+  float alpha = mix(vAlpha, 1.0, fresnel);
 #endif
   fragColor = vec4(applyFog(color, dist), alpha);
 }
