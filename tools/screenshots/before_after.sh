@@ -28,11 +28,16 @@ if [ "${1:-}" = --one ]; then
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$fd" > /dev/null 2>&1 &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fd"' EXIT
-  while [ ! -s "$fd" ]; do sleep 0.2; done
+  tries=0
+  while [ ! -s "$fd" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || { echo "ERROR: Xvfb did not start" >> "$log"; exit 0; }
+    sleep 0.2
+  done
   export DISPLAY=:$(cat "$fd")
   timeout 600 "$bin" --size "$size" --script "$script" > "$log" 2>&1 &
   game=$!
-  xdotool search --sync --name Ballast > /dev/null
+  timeout 60 xdotool search --sync --name Ballast > /dev/null || echo "ERROR: no game window" >> "$log"
   while read -r line; do
     case $line in
       ''|'#'*) ;;
