@@ -90,6 +90,9 @@ wanted() {
 }
 
 picked="$*"
+for s in $picked; do
+  grep -q "^$s " "$here/subjects.txt" || { echo "no subject $s in subjects.txt" >&2; exit 2; }
+done
 : > "$work/runs"
 grep -v '^#' "$here/subjects.txt" | while read -r name rows langs title; do
   [ -n "$name" ] && wanted "$name" || continue
