@@ -42,6 +42,9 @@ uniform vec3 uRimLight;
 uniform float uMarkBeneath;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
 const float kSeaAbsorption = 0.55;
+// Between these depths the surface closes over what lies beneath: a deep sea bed must not show its facets
+// through an otherwise even sea, while a hull at periscope depth still shows.
+const float kSeenBeneathFrom = 2.0, kSeenBeneathTo = 5.0;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -71,7 +74,8 @@ void main() {
   float grazing = 1.0 - abs(v.y);
   float g2 = grazing * grazing;
   float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
-  float opacity = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
+  float opacity = max(max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance)),
+                      smoothstep(kSeenBeneathFrom, kSeenBeneathTo, below));
   fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? opacity : 1.0, uMarkBeneath));
 }
 )";
