@@ -58,19 +58,19 @@ struct Hull {
 constexpr std::array<Hull, 5> kHulls{{
     // a short round-bowed boat with a low drum of a tower and one periscope
     {"sudakPref", &Office::sudakPref, {2.2f, 0.42f, 0.45f, 1.0f, 0.1f, 0.45f},
-     {0.22f, 0.17f, 0.245f, 2, 1, 0.1f, 0, 1}, 0.55f, 1, 1, false},
-    // an oval tower with a low screen
+     {0.17f, 0.16f, 0.245f, 2, 1, 0.1f, 0, 1}, 0.55f, 1, 1, false},
+    // a long low oval tower with a low screen
     {"minogaPref", &Office::minogaPref, {2.5f, 0.45f, 0.5f, 0.7f, 0.18f, 0.5f},
-     {0.3f, 0.2f, 0.28f, 2.6f, 1.1f, 0.15f, 0.05f, 2}, 0.5f, 1, 2, false},
+     {0.38f, 0.2f, 0.2f, 2.6f, 1.1f, 0.15f, 0.05f, 2}, 0.5f, 1, 2, false},
     // a tall narrow tower flared at its foot; the collars hang alongside
     {"kasatkaPref", &Office::kasatkaPref, {2.6f, 0.5f, 0.5f, 0.6f, 0.14f, 0.4f},
      {0.22f, 0.18f, 0.4f, 2, 1, 0.35f, 0.05f, 2}, 0.52f, 1, 0, true},
     // a long boat with a high square-cornered bridge and twin screws
     {"karasPref", &Office::karasPref, {3.2f, 0.55f, 0.55f, 0.4f, 0.22f, 0.55f},
-     {0.42f, 0.24f, 0.3f, 3.5f, 1, 0.2f, 0.07f, 2}, 0.5f, 2, 1, false},
+     {0.5f, 0.25f, 0.34f, 3.5f, 1, 0.2f, 0.07f, 2}, 0.5f, 2, 1, false},
     // the longest, finest boat: a streamlined tower faired into the casing aft, a tall screen, twin screws
     {"agPref", &Office::agPref, {3.9f, 0.58f, 0.6f, 0.3f, 0.2f, 0.5f},
-     {0.36f, 0.22f, 0.3f, 2.2f, 1.8f, 0.45f, 0.08f, 2}, 0.5f, 2, 2, false},
+     {0.4f, 0.22f, 0.3f, 2.2f, 2.2f, 0.45f, 0.08f, 2}, 0.5f, 2, 2, false},
 }};
 
 BoatClass& addBoatClass(GameObject& o, int classNumber) {
