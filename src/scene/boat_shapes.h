@@ -14,11 +14,12 @@ struct HullLines {
 
 // The conning tower of one class: a round or oval drum, or a faired streamlined one, standing on the casing.
 struct TowerLines {
-  float length, width, height;  // world units; height above the hull's top
+  float length, width, height;  // world units; height above the casing's deck
   float squareness;             // 2 round or oval .. 4 nearly a box with round corners
   float aftStretch;             // 1 symmetric; more draws the after end out into a fairing
   float flare;                  // how much wider the foot is where it meets the casing
-  float screen;                 // height of the bridge screen round the front of the top, 0 none
+  float screen;                 // height of the bridge screen round the front of the top, 0 none; kept low, as
+                                // the view from the tower looks out over it
   int periscopes;               // periscope standards on the tower's top, 1 or 2
 };
 

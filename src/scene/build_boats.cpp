@@ -67,10 +67,10 @@ constexpr std::array<Hull, 5> kHulls{{
      {0.22f, 0.18f, 0.4f, 2, 1, 0.35f, 0.05f, 2}, 0.52f, 1, 0, true},
     // a long boat with a high square-cornered bridge and twin screws
     {"karasPref", &Office::karasPref, {3.2f, 0.55f, 0.55f, 0.4f, 0.22f, 0.55f},
-     {0.5f, 0.25f, 0.34f, 3.5f, 1, 0.2f, 0.07f, 2}, 0.5f, 2, 1, false},
-    // the longest, finest boat: a streamlined tower faired into the casing aft, a tall screen, twin screws
+     {0.5f, 0.25f, 0.34f, 3.5f, 1, 0.2f, 0.06f, 2}, 0.5f, 2, 1, false},
+    // the longest, finest boat: a streamlined tower faired into the casing aft, twin screws
     {"agPref", &Office::agPref, {3.9f, 0.58f, 0.6f, 0.3f, 0.2f, 0.5f},
-     {0.4f, 0.22f, 0.3f, 2.2f, 2.2f, 0.45f, 0.08f, 2}, 0.5f, 2, 2, false},
+     {0.4f, 0.22f, 0.3f, 2.2f, 2.2f, 0.45f, 0.06f, 2}, 0.5f, 2, 2, false},
 }};
 
 BoatClass& addBoatClass(GameObject& o, int classNumber) {
