@@ -34,7 +34,7 @@ constexpr int kRailPosts = 7;
 constexpr float kRailHeight = 0.07f, kRailRadius = 0.0035f;
 // Periscope standards: the fixed housing round the trained periscope and the second, fixed periscope aft of it.
 constexpr float kStandardRadius = 0.022f, kStandardHeight = 0.05f;
-constexpr float kSecondPeriscopeAft = 0.05f, kSecondPeriscopeHeight = 0.26f, kPeriscopeRadius = 0.011f;
+constexpr float kSecondPeriscopeAft = 0.05f, kSecondPeriscopeHeight = 0.26f;
 
 float signedPow(float x, float e) { return std::copysign(std::pow(std::abs(x), e), x); }
 

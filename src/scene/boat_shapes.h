@@ -4,6 +4,9 @@
 
 namespace ballast {
 
+// A periscope's tube, thick enough to be seen standing on the tower from a distance.
+constexpr float kPeriscopeRadius = 0.015f;
+
 // The lines of one boat class's hull and casing, world units; the hull is centred on its own origin, bow to +z.
 struct HullLines {
   float length, beam, height;

@@ -135,7 +135,7 @@ GameObject& buildBoat(Scene& scene, const Hull& h, int classNumber) {
   GameObject& periscope = part(scene, boat, "Periscope", Vec3(0, bridge, towerZ - kPeriscopeAft));
   periscope.transform().setLocalEulerAngles(Vec3(-90, 0, 0));
   meshPart(periscope, MeshBuilder()
-                          .cylinderZ(Vec3(0.0f), 0.012f, 0.012f, 0, kPeriscopeHeight, 8, kIron)
+                          .cylinderZ(Vec3(0.0f), kPeriscopeRadius, kPeriscopeRadius, 0, kPeriscopeHeight, 8, kIron)
                           .box(Vec3(0, -0.012f, kPeriscopeHeight), Vec3(0.03f, 0.04f, 0.035f), kIron)
                           .build());
   part(scene, periscope, "PointPeriscope", Vec3(0, 0, kPeriscopeHeight));
