@@ -7,7 +7,8 @@
 
 namespace ballast {
 
-// Builds low-poly flat-shaded meshes from simple solids, in the mesh's own frame.
+// Builds low-poly meshes from simple solids, in the mesh's own frame: flat-shaded solids with hard edges, and
+// smooth surfaces for round hulls.
 class MeshBuilder {
  public:
   // A box with full side lengths, turned by a rotation about its centre.
@@ -16,9 +17,12 @@ class MeshBuilder {
   MeshBuilder& cylinderZ(Vec3 center, float radius0, float radius1, float z0, float z1, int segments, Color color);
   // A cylinder along the local y axis from y0 to y1.
   MeshBuilder& cylinderY(Vec3 center, float radius, float y0, float y1, int segments, Color color);
-  // A body of revolution about z: radius and height scale given by profile(t) for t from 0 (stern) to 1 (bow).
-  MeshBuilder& loftZ(float z0, float z1, int rings, int segments, float widthScale, float heightScale,
-                     const std::function<float(float)>& profile, Color color, Vec3 offset = Vec3(0.0f));
+  // A smooth surface at(u, v) over u, v in 0..1 on a grid of cellsU by cellsV, with shared corners and normals
+  // taken from the shape itself, so two surfaces meeting along an edge shade as one. It faces the side that
+  // cross(d at/du, d at/dv) points to.
+  MeshBuilder& surface(int cellsU, int cellsV, const std::function<Vec3(float u, float v)>& at, Color color);
+  // A round rod from a to b (rails, stays, guards).
+  MeshBuilder& rod(Vec3 a, Vec3 b, float radius, int segments, Color color);
   // A flat grid of quads in the x-z plane, centred on the origin, facing up.
   MeshBuilder& grid(float size, int cells, Color color);
   // One flat triangle; corners clockwise seen from the side it faces.

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "dock/office.h"
 #include "platform/audio_source.h"
@@ -34,20 +35,38 @@ constexpr std::array<GunShape, 4> kGuns{{{"hoch_37", &Office::hoch_37, 0.2f, 0.0
 // ("CamObj2") follows.
 void buildDeckGun(Scene& scene, const GunShape& g, Office& office) {
   GameObject& gun = scene.createTemplate(g.name);
-  meshPart(gun, MeshBuilder().cylinderY(Vec3(0.0f), 0.035f, 0, 0.07f, 10, kGunDark).build());
+  meshPart(gun, MeshBuilder()
+                    .cylinderY(Vec3(0.0f), 0.045f, 0, 0.01f, 12, kGunDark)  // the deck ring
+                    .cylinderY(Vec3(0.0f), 0.03f, 0.01f, 0.07f, 10, kGunDark)
+                    .build());
   // In the fork's own frame z is up and y astern.
   GameObject& fork = part(scene, gun, "vilka", Vec3(0, 0.08f, 0));
   fork.transform().setLocalEulerAngles(Vec3(kForkPitch, 0, 0));
   MeshBuilder f;
-  f.box(Vec3(-0.025f, 0, 0.015f), Vec3(0.01f, 0.04f, 0.05f), kGunMetal)
-      .box(Vec3(0.025f, 0, 0.015f), Vec3(0.01f, 0.04f, 0.05f), kGunMetal);
-  if (g.shield) f.box(Vec3(0, -0.05f, 0.04f), Vec3(0.11f, 0.005f, 0.08f), kShield);
+  f.cylinderZ(Vec3(0.0f), 0.038f, 0.034f, -0.012f, 0.0f, 10, kGunMetal)  // the training ring
+      .box(Vec3(-0.025f, 0, 0.015f), Vec3(0.01f, 0.04f, 0.05f), kGunMetal)
+      .box(Vec3(0.025f, 0, 0.015f), Vec3(0.01f, 0.04f, 0.05f), kGunMetal)
+      .cylinderZ(Vec3(0.036f, 0.01f, 0.02f), 0.012f, 0.012f, -0.002f, 0.002f, 8, kGunDark);  // the layer's wheel
+  if (g.shield) {
+    // A shield bowed forward round the barrel, its top leaning back.
+    f.surface(1, 8, [](float u, float v) {
+      const float a = 1.1f * (2 * v - 1);
+      return Vec3(0.065f * std::sin(a), -0.02f - 0.035f * std::cos(a) + 0.012f * u, 0.085f * u);
+    }, kShield);
+  }
   meshPart(fork, f.build());
   GameObject& barrel = part(scene, fork, "stvol", Vec3(0, 0, 0.03f));
   barrel.transform().setLocalEulerAngles(Vec3(kBarrelPitch, 0, 0));
+  // In the barrel's frame z runs out of the muzzle and y is up: breech and jacket, the recoil cylinder below,
+  // a muzzle ring.
   meshPart(barrel, MeshBuilder()
                        .cylinderZ(Vec3(0.0f), g.radius * 1.8f, g.radius * 1.6f, -0.06f, 0.03f, 10, kGunMetal)
                        .cylinderZ(Vec3(0.0f), g.radius, g.radius * 0.85f, 0.03f, g.barrel, 10, kGunMetal)
+                       .cylinderZ(Vec3(0, -g.radius * 2.3f, 0), g.radius * 0.8f, g.radius * 0.8f, -0.04f,
+                                  g.barrel * 0.35f, 8, kGunDark)
+                       .cylinderZ(Vec3(0.0f), g.radius * 1.15f, g.radius * 1.15f, g.barrel - 0.012f, g.barrel, 10,
+                                  kGunMetal)
+                       .box(Vec3(0, 0, -0.07f), Vec3(g.radius * 3, g.radius * 3, 0.02f), kGunDark)
                        .build());
   part(scene, barrel, "gunPoint", Vec3(0, 0, g.barrel));
   const Vec3 sightInFork(0.0f, 0.3f, 0.13f);
@@ -61,13 +80,26 @@ void buildDeckGun(Scene& scene, const GunShape& g, Office& office) {
 // ("fireObject"), the gunner's sight and the flash under "osnow", and the camera's point behind the sight.
 void buildMachineGun(Scene& scene, Office& office) {
   GameObject& mg = scene.createTemplate("maxim");
-  meshPart(mg, MeshBuilder().cylinderY(Vec3(0.0f), 0.006f, 0, 0.09f, 6, kGunDark).build());
+  // A post on three splayed legs.
+  MeshBuilder post;
+  post.cylinderY(Vec3(0.0f), 0.006f, 0, 0.09f, 6, kGunDark);
+  for (int k = 0; k < 3; ++k) {
+    const float a = 2.0944f * static_cast<float>(k) + 0.5236f;
+    post.rod(Vec3(0, 0.05f, 0), Vec3(0.04f * std::cos(a), 0, 0.04f * std::sin(a)), 0.003f, 4, kGunDark);
+  }
+  meshPart(mg, post.build());
   GameObject& barrel = part(scene, mg, "stvol", Vec3(0, 0.1f, 0));
   barrel.transform().setLocalEulerAngles(Vec3(kBarrelPitch, 0, 0));
+  // Along y to the muzzle, z down: the receiver with its grips, the water jacket, the barrel's end, the
+  // cartridge box on the left and a small shield.
   meshPart(barrel, MeshBuilder()
                        .box(Vec3(0, -0.01f, 0), Vec3(0.025f, 0.08f, 0.03f), kGunMetal)
+                       .rod(Vec3(-0.008f, -0.05f, 0), Vec3(-0.008f, -0.065f, 0.01f), 0.003f, 4, kGunDark)
+                       .rod(Vec3(0.008f, -0.05f, 0), Vec3(0.008f, -0.065f, 0.01f), 0.003f, 4, kGunDark)
                        .cylinderY(Vec3(0.0f), 0.01f, 0.03f, 0.1f, 8, kGunMetal)
                        .cylinderY(Vec3(0.0f), 0.003f, 0.1f, 0.13f, 6, kGunDark)
+                       .box(Vec3(-0.025f, 0, 0.015f), Vec3(0.02f, 0.03f, 0.025f), kShield)
+                       .box(Vec3(0, 0.025f, 0.0025f), Vec3(0.05f, 0.003f, 0.045f), kShield)
                        .build());
   barrel.add<AudioSource>();
   part(scene, barrel, "fireObject", Vec3(0, 0.14f, 0));
