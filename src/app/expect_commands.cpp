@@ -112,13 +112,18 @@ CommandResult CommandInterpreter::wait(Args a) {
   std::string error, actual;
   const std::optional<Condition> c = conditionOf(a, error);
   if (!c) return CommandResult::error(error);
-  // Frames at the frame step, as run plays them, until the condition holds or the longest wait is over.
+  // Frames at the frame step, as run plays them, until the condition holds or the longest wait is over. An
+  // object that is not there yet (a ship still to come, a panel still to open) is waited for as well; one
+  // that never came makes the line an error with the reason.
   for (double waited = 0;;) {
+    error.clear();
     const std::optional<bool> held = holds(session_.scene(), *c, actual, error);
-    if (!held) return CommandResult::error(error);
-    if (*held) return CommandResult::ok();
+    if (held && *held) return CommandResult::ok();
     const float dt = session_.backend().frameTime();
-    if (dt <= 0 || waited + dt * 0.5 > longest) return CommandResult::fail(actual + " after " + formatFloat(waited) + " s");
+    if (dt <= 0 || waited + dt * 0.5 > longest) {
+      const std::string after = " after " + formatFloat(waited) + " s";
+      return held ? CommandResult::fail(actual + after) : CommandResult::error(error + after);
+    }
     if (!oneFrame()) return CommandResult::error("the game was closed");
     waited += dt;
   }

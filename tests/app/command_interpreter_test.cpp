@@ -239,6 +239,13 @@ TEST(CommandInterpreter, WaitPlaysFramesUntilTheConditionHoldsOrItsLongestWaitIs
     const CommandResult r = run(bad);
     EXPECT_EQ(r.status, Status::error) << bad << " -> " << r.output;
   }
+  // an object still to come is waited for; one that never comes is named
+  const int beforeMissing = s.time().frameCount;
+  const CommandResult missing = run("wait Hidden:Transform.x == 0 max 0.25");
+  EXPECT_EQ(missing.status, Status::error);
+  EXPECT_EQ(missing.output, "no object at Hidden after 0.25 s");
+  EXPECT_EQ(s.time().frameCount - beforeMissing, 15);
+  succeed(run, {"active Canvas/Hidden true", "wait Hidden:Transform.x == 0 max 0.25"});
   EXPECT_TRUE(CommandInterpreter::isExpectation("wait Probe.count == 1"));
 }
 
