@@ -124,7 +124,8 @@ CommandResult CommandInterpreter::wait(Args a) {
       const std::string after = " after " + formatFloat(waited) + " s";
       return held ? CommandResult::fail(actual + after) : CommandResult::error(error + after);
     }
-    if (!oneFrame()) return CommandResult::error("the game was closed");
+    // the frame plays the very time counted: the windowed clock restarts on every reading
+    if (!session_.frame(dt)) return CommandResult::error("the game was closed");
     waited += dt;
   }
 }
