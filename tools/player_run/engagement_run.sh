@@ -1,9 +1,9 @@
 #!/bin/sh
 # Fights a convoy through real X input (xdotool) under Xvfb: periscope depth on the depth panel, a convoy
-# reported through the console south of the boat (as the global map would), the periscope raised and set
+# reported by the script south of the boat (as the global map would), the periscope raised and set
 # to x4, a drag on the glass to trim the aim, the launcher button. The boat lies on its course out of port
 # (185 degrees); seed 22 puts two cargo ships across it, so a torpedo fired along the bow hits one of them.
-# The game's own script only waits, checks and takes the pictures.
+# The game's own script reports the convoy, waits, checks and takes the pictures.
 # usage: tools/player_run/engagement_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
@@ -26,7 +26,13 @@ wait ButtonManager.targetDept == 469.075 max 300
 wait player:Transform.y < 469.3 max 300
 expect ButtonManager.upPlayer == false
 screenshot $out/engagement-1-periscope-depth-$tag.png
-expect exists Canvas/deptPanel
+# the convoy, reported south of the boat as the global map would (seed 22 puts two cargo ships across the
+# boat's course out of port)
+set Map.rConvoi 2.657
+set Map.angleConvoi -2.479
+call Scenario.createConvoi
+run 1
+expect exists suh1Pref(Clone)
 wait ButtonManager.amountTorp == 2 max 400
 expect exists suh1Pref(Clone)
 expect exists suh2Pref(Clone)

@@ -27,7 +27,8 @@ wait hunter:TralMove.foundBoat == true max 300
 screenshot $out/escort-1-found-$tag.png
 expect exists hunter
 wait ButtonManager.targetDept == 465 0.01 max 300
-run 40
+wait depthChargePref(Clone):Transform.y < 480 max 300
+run 3
 expect count bomb >= 1
 screenshot $out/escort-2-charges-$tag.png
 expect ButtonManager.aliveBoat == true
@@ -42,6 +43,6 @@ reached 1
 click 236 701      # depth panel: periscope depth
 reached 4
 click 236 531      # depth panel: 40 m, as the minesweeper comes on
-reached 7
+reached 8
 click 118 701      # depth panel: surface
 finish

@@ -24,6 +24,8 @@ expect Map.mapMode == true
 wait Boat:Widget.y < 2050 max 300
 expect Map.curSlider > 4
 screenshot $out/map-2-under-way-$tag.png
+# the icon sails on a while before the map is shut
+run 12
 expect Map.mapMode == true
 wait Map.mapMode == false max 180
 wait player:Transform.y > 0 max 180

@@ -1,9 +1,9 @@
 #!/bin/sh
-# Plays the views through real X input (xdotool) under Xvfb: periscope depth, a convoy reported through
-# the console, the periscope raised and set to x4, a drag on the glass to aim, the launcher button; then
+# Plays the views through real X input (xdotool) under Xvfb: periscope depth, a convoy reported by the
+# script, the periscope raised and set to x4, a drag on the glass to aim, the launcher button; then
 # the tactical map's button, its zoom slider to 3, waypoint mode and two waypoints, the time slider to
-# x10, the close button back to the periscope. The game's own script only waits, checks and takes the
-# pictures.
+# x10, the close button back to the periscope. The game's own script reports the convoy, waits, checks
+# and takes the pictures.
 # usage: tools/player_run/views_run.sh BALLAST_BINARY OUT_DIR LANGUAGE(0 en, 1 ru) WIDTHxHEIGHT
 set -eu
 bin=$1 out=$2 lang=$3 size=$4
@@ -23,7 +23,13 @@ run 5
 expect exists Canvas/deptPanel
 wait ButtonManager.targetDept == 469.075 max 300
 wait player:Transform.y < 469.3 max 300
-expect exists Canvas/deptPanel
+# the convoy, reported south of the boat as the global map would (seed 22 puts two cargo ships across the
+# boat's course out of port)
+set Map.rConvoi 2.657
+set Map.angleConvoi -2.479
+call Scenario.createConvoi
+run 1
+expect exists suh1Pref(Clone)
 wait ButtonManager.amountTorp == 2 max 400
 expect exists suh1Pref(Clone)
 expect exists Canvas/panelPer

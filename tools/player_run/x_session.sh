@@ -61,17 +61,12 @@ console() {
 }
 
 # Periscope depth on the depth panel once the script has reported $1 checks, and once it has reported $2 (the
-# boat at periscope depth) a convoy reported through the console south of the boat (as the global map would;
-# seed 22 puts two cargo ships across the boat's course out of port), the periscope raised and set to x4, a drag
-# on the glass to trim the aim, the launcher button.
+# boat at periscope depth and the convoy the script reports across its course) the periscope raised and set
+# to x4, a drag on the glass to trim the aim, the launcher button.
 fire_at_convoy() {
   reached "$1"
   click 236 701           # depth panel: periscope depth
   reached "$2"
-  console 'set Map.rConvoi 2.657'
-  console 'set Map.angleConvoi -2.479'
-  console 'call Scenario.createConvoi'
-  sleep 1
   click 787 114           # the periscope
   sleep 2
   click 787 208           # its zoom, x4
