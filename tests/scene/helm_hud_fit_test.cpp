@@ -53,6 +53,8 @@ TEST(HelmHud, EveryControlOfEachPanelPositionIsWhollyOnScreenAtEveryAspect) {
     // the port button and a message show only at times: show them as they would be
     scene.find("scrObj")->get<Office>()->buttonPort->setActive(true);
     for (const char* atTimes : {"buttonTask", "buttonTactic"}) scene.find(atTimes)->setActive(true);
+    // and the torpedo reload dial, shown while a tube reloads
+    helm.timer.get()->setActive(true);
     helm.message = "Capitaine, nous nous échouons.";
     helm.showTextScreen();
     const Vec2 window = scene.ui().canvasSize();

@@ -39,9 +39,9 @@ SHOTS
 start_game
 
 reached 1
-click 236 701      # depth panel: periscope depth
+click 236 693      # depth panel: periscope depth
 reached 5
-click 118 644      # depth panel: 15 m
+click 118 636      # depth panel: 15 m
 reached 7
 console 'call ButtonManager.convoiDetect'
 sleep 2

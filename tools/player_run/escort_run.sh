@@ -25,9 +25,10 @@ expect exists hunter
 wait ButtonManager.targetDept == 469.044 0.01 max 300
 wait hunter:TralMove.foundBoat == true max 300
 screenshot $out/escort-1-found-$tag.png
-expect exists hunter
+# the dive follows the minesweeper coming on, 40 units off
+wait hunter:TralMove.distToBoat < 41 max 300
 wait ButtonManager.targetDept == 465 0.01 max 300
-wait depthChargePref(Clone):Transform.y < 480 max 300
+wait hunter:TralMove.nm > 0 max 300
 run 3
 expect count bomb >= 1
 screenshot $out/escort-2-charges-$tag.png
@@ -40,9 +41,9 @@ SHOTS
 
 start_game
 reached 1
-click 236 701      # depth panel: periscope depth
+click 236 693      # depth panel: periscope depth
 reached 4
-click 236 531      # depth panel: 40 m, as the minesweeper comes on
+click 236 522      # depth panel: 40 m, as the minesweeper comes on
 reached 8
-click 118 701      # depth panel: surface
+click 118 693      # depth panel: surface
 finish

@@ -65,7 +65,7 @@ console() {
 # to x4, a drag on the glass to trim the aim, the launcher button.
 fire_at_convoy() {
   reached "$1"
-  click 236 701           # depth panel: periscope depth
+  click 236 693           # depth panel: periscope depth
   reached "$2"
   click 787 114           # the periscope
   sleep 2
