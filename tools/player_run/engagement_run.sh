@@ -26,13 +26,7 @@ wait ButtonManager.targetDept == 469.075 max 300
 wait player:Transform.y < 469.3 max 300
 expect ButtonManager.upPlayer == false
 screenshot $out/engagement-1-periscope-depth-$tag.png
-# the convoy, reported south of the boat as the global map would (seed 22 puts two cargo ships across the
-# boat's course out of port)
-set Map.rConvoi 2.657
-set Map.angleConvoi -2.479
-call Scenario.createConvoi
-run 1
-expect exists suh1Pref(Clone)
+$report_convoy
 wait ButtonManager.amountTorp == 2 max 400
 expect exists suh1Pref(Clone)
 expect exists suh2Pref(Clone)

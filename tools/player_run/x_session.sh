@@ -60,6 +60,14 @@ console() {
   xdotool key grave
 }
 
+# Script lines for the fight runs: the convoy reported south of the boat as the global map would (seed 22
+# puts two cargo ships across the boat's course out of port), and the check that it came.
+report_convoy='set Map.rConvoi 2.657
+set Map.angleConvoi -2.479
+call Scenario.createConvoi
+run 1
+expect exists suh1Pref(Clone)'
+
 # Periscope depth on the depth panel once the script has reported $1 checks, and once it has reported $2 (the
 # boat at periscope depth and the convoy the script reports across its course) the periscope raised and set
 # to x4, a drag on the glass to trim the aim, the launcher button.
