@@ -47,6 +47,7 @@ const std::vector<CommandInterpreter::Command>& CommandInterpreter::commands() {
       {"expect", "Class.field OP VALUE [TOL] | pref KEY OP VALUE | pref KEY exists|missing | exists PATH | "
                  "missing PATH | count TAG OP N | message \"TEXT\"",
        2, 4, true, &C::expect},
+      {"wait", "Class.field OP VALUE [TOL] [max SECONDS]", 3, 6, true, &C::wait},
       {"screenshot", "FILE.png", 1, 1, true, &C::screenshot},
       {"help", "", 0, 0, false, &C::help},
   };
@@ -88,7 +89,10 @@ bool CommandInterpreter::preparesStart(std::string_view line) {
   return w.empty() || w == "seed" || w == "store";
 }
 
-bool CommandInterpreter::isExpectation(std::string_view line) { return commandWord(line) == "expect"; }
+bool CommandInterpreter::isExpectation(std::string_view line) {
+  const std::string_view w = commandWord(line);
+  return w == "expect" || w == "wait";
+}
 
 std::string CommandInterpreter::usage() {
   std::string out;

@@ -75,6 +75,8 @@ class CommandInterpreter {
   CommandResult expectPresence(Args a, bool wanted);
   CommandResult expectCount(Args a);
   CommandResult expectMessage(Args a);
+  // Plays frames until a field's condition holds, failing with the last value after its longest wait.
+  CommandResult wait(Args a);
 
   // The centre of the shown widget at PATH in screen pixels; false with the reason when there is none.
   bool widgetCentre(std::string_view path, Vec2& screen, std::string& error);

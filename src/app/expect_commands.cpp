@@ -1,5 +1,6 @@
 #include "app/command_interpreter.h"
 #include "app/game_session.h"
+#include "app/program_options.h"
 #include "app/script_names.h"
 #include "app/script_value.h"
 #include "platform/field_text.h"
@@ -46,25 +47,87 @@ CommandResult CommandInterpreter::expect(Args a) {
   return expectField(a);
 }
 
-CommandResult CommandInterpreter::expectField(Args a) {
-  if (a.size() < 3) return CommandResult::error("usage: expect Class.field OP VALUE [TOL]");
-  std::string error;
-  const std::optional<CompareOp> op = opOf(a[1], error);
-  if (!op) return CommandResult::error(error);
-  const std::optional<ScriptValue> expected = valueOf(a[2], error);
-  if (!expected) return CommandResult::error(error);
+namespace {
+// A field's condition as a script writes it: Class.field OP VALUE [TOL].
+struct Condition {
+  std::string_view field;
+  CompareOp op;
+  ScriptValue expected;
   double tolerance = -1;
+};
+
+std::optional<Condition> conditionOf(CommandInterpreter::Args a, std::string& error) {
+  const std::optional<CompareOp> op = opOf(a[1], error);
+  if (!op) return std::nullopt;
+  std::optional<ScriptValue> expected = valueOf(a[2], error);
+  if (!expected) return std::nullopt;
+  Condition c{a[0], *op, std::move(*expected)};
   if (a.size() == 4) {
     const std::optional<float> tol = parseFloat(a[3]);
-    if (!tol || *tol < 0) return CommandResult::error("a tolerance is a number of 0 or more, not " + std::string(a[3]));
-    tolerance = *tol;
+    if (!tol || *tol < 0) {
+      error = "a tolerance is a number of 0 or more, not " + std::string(a[3]);
+      return std::nullopt;
+    }
+    c.tolerance = *tol;
   }
-  std::optional<Slot> slot = resolveSlot(session_.scene(), a[0], error);
-  if (!slot) return CommandResult::error(error);
-  const ScriptValue actual = slot->read();
-  const std::optional<bool> held = compareValues(actual, *op, *expected, tolerance, error);
-  if (!held) return CommandResult::error(std::string(a[0]) + ": " + error);
-  return judged(*held, formatValue(actual));
+  return c;
+}
+
+// Whether the condition holds now, with the field's value in actual; nothing when it cannot be judged.
+std::optional<bool> holds(Scene& scene, const Condition& c, std::string& actual, std::string& error) {
+  std::optional<Slot> slot = resolveSlot(scene, c.field, error);
+  if (!slot) return std::nullopt;
+  const ScriptValue value = slot->read();
+  actual = formatValue(value);
+  const std::optional<bool> held = compareValues(value, c.op, c.expected, c.tolerance, error);
+  if (!held) error = std::string(c.field) + ": " + error;
+  return held;
+}
+
+// How long a wait may play when the script gives no longest wait, seconds.
+constexpr double kDefaultLongestWait = 60;
+}  // namespace
+
+CommandResult CommandInterpreter::expectField(Args a) {
+  if (a.size() < 3) return CommandResult::error("usage: expect Class.field OP VALUE [TOL]");
+  std::string error, actual;
+  const std::optional<Condition> c = conditionOf(a, error);
+  if (!c) return CommandResult::error(error);
+  const std::optional<bool> held = holds(session_.scene(), *c, actual, error);
+  if (!held) return CommandResult::error(error);
+  return judged(*held, actual);
+}
+
+CommandResult CommandInterpreter::wait(Args a) {
+  double longest = kDefaultLongestWait;
+  if (a.size() >= 5 && a[a.size() - 2] == "max") {
+    const std::optional<float> s = parseFloat(a.back());
+    if (!s || *s < 0 || *s > kLongestRun)
+      return CommandResult::error("wait's max takes seconds from 0 to " + formatFloat(kLongestRun) + ", not " +
+                                  std::string(a.back()));
+    longest = *s;
+    a = a.first(a.size() - 2);
+  }
+  if (a.size() != 3 && a.size() != 4) return CommandResult::error("usage: wait Class.field OP VALUE [TOL] [max SECONDS]");
+  std::string error, actual;
+  const std::optional<Condition> c = conditionOf(a, error);
+  if (!c) return CommandResult::error(error);
+  // Frames at the frame step, as run plays them, until the condition holds or the longest wait is over. An
+  // object that is not there yet (a ship still to come, a panel still to open) is waited for as well; one
+  // that never came makes the line an error with the reason.
+  for (double waited = 0;;) {
+    error.clear();
+    const std::optional<bool> held = holds(session_.scene(), *c, actual, error);
+    if (held && *held) return CommandResult::ok();
+    const float dt = session_.backend().frameTime();
+    if (dt <= 0 || waited + dt * 0.5 > longest) {
+      const std::string after = " after " + formatFloat(waited) + " s";
+      return held ? CommandResult::fail(actual + after) : CommandResult::error(error + after);
+    }
+    // the frame plays the very time counted: the windowed clock restarts on every reading
+    if (!session_.frame(dt)) return CommandResult::error("the game was closed");
+    waited += dt;
+  }
 }
 
 CommandResult CommandInterpreter::expectPref(Args a) {

@@ -53,6 +53,8 @@ int runScript(std::istream& script, GameSession& session, std::ostream& out) {
   auto execute = [&](const std::string& line) {
     const CommandResult r = interpreter.execute(line);
     report(r, i + 1, line, CommandInterpreter::isExpectation(line), tally, out);
+    // a player run's clicks follow the lines as they are reported
+    out.flush();
   };
   // The top lines prepare the saved game and the seed before the program starts.
   for (; i < lines.size() && CommandInterpreter::preparesStart(lines[i]); ++i) execute(lines[i]);

@@ -32,6 +32,7 @@ void EscortHull::start() {
   timeStartBomb = now();
   numBomb = scene().random().range(minBomb, maxMomb);
   targetForce = maxForce;
+  settleAtDraught();
 }
 
 void EscortHull::fixedUpdate(float) {

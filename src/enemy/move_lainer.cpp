@@ -25,6 +25,7 @@ void MoveLainer::start() {
   setUpHull();
   nameBoat = gameObject().name();
   makeFunnelSmoke();
+  settleAtDraught();
 }
 
 void MoveLainer::makeFunnelSmoke() {

@@ -38,6 +38,7 @@ void MoveSuhogruz::start() {
     pointFireTr = pointFire ? &pointFire->transform() : nullptr;
   }
   maxSpeed = Scenario::speedConvoi;
+  settleAtDraught();
 }
 
 void MoveSuhogruz::fixedUpdate(float h) {

@@ -61,6 +61,13 @@ void ShipHull::setUpHull() {
   distBack = dist / kBackDivisor;
 }
 
+void ShipHull::settleAtDraught() {
+  Vec3 p = transform().position();
+  p.y = deptTarget;
+  transform().setPosition(p);
+  deptY = deptTarget;
+}
+
 void ShipHull::readPosition() {
   const Vec3 p = transform().position();
   xPos = p.x;

@@ -122,6 +122,8 @@ class ShipHull : public Component {
 
   // The set-up every kind shares: sound, fires, references, the list to come, the ray bands.
   void setUpHull();
+  // Puts a ship made at the waterline straight at its draught, so it does not first bob down to it.
+  void settleAtDraught();
   // Reads the position into xPos, deptY, zPos.
   void readPosition();
   // Keeps the wake at the water surface under the ship.

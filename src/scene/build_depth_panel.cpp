@@ -11,12 +11,13 @@ namespace ballast {
 
 namespace {
 const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f);
-// The panel sits on the left edge between the compass below and the menu's column above.
-const Vec2 kPanelPlace(40, 490), kPanelSize(430, 250);
+// The panel sits on the left edge between the compass below (its top 480 up) and the launcher panels above
+// (their lower edge 735 up on a 16:9 screen), touching neither.
+const Vec2 kPanelPlace(40, 486), kPanelSize(430, 246);
 // Buttons in two columns and four rows, from the panel's lower-left corner.
-const Vec2 kButtonSize(112, 52), kFirstButton(22, 185), kButtonStep(118, -57);
+const Vec2 kButtonSize(112, 52), kFirstButton(22, 181), kButtonStep(118, -57);
 // The battery gauge to the right of the buttons.
-const Vec2 kBatteryCentre(345, 125), kBatterySize(160, 160);
+const Vec2 kBatteryCentre(345, 123), kBatterySize(160, 160);
 // The periscope mark on the depth gauge: its size and colour (the gauge's red enamel).
 const Vec2 kMarkSize(30, 30);
 constexpr Color kMarkColour{0.62f, 0.1f, 0.08f, 1};

@@ -36,8 +36,9 @@ const Vec2 kBarsCorner(520, -40);
 constexpr float kBarLength = 360, kBarStep = 40, kBadgeSize = 36;
 constexpr Color kBadgeFace{0.12f, 0.26f, 0.2f, 1};
 constexpr Color kBadgeMark{0.95f, 0.9f, 0.75f, 1};
-// The message line's row under the bars, kept this far from both sides (the menu column, the corner buttons).
-constexpr float kMessageY = -175, kMessageSideClearance = 470;
+// The message line's row under the bars and the row of round buttons at the top right (their lower edge at
+// -260), kept this far from both sides (the depth panel, the port button). A long text shrinks within it.
+constexpr float kMessageY = -284, kMessageHeight = 96, kMessageSideClearance = 500;
 constexpr Color kMessagePlate{0.02f, 0.05f, 0.07f, 0.62f};
 constexpr Color kMessageRim{0, 0, 0, 0.85f};
 
@@ -172,7 +173,7 @@ void buildStrengthBars(SceneParts& parts, WidgetFactory& ui) {
 // The message line: its own row under the bars, clear of the corner controls, on a dark plate that
 // reads on every sky and under water, the letters rimmed as well.
 void buildMessageLine(SceneParts& parts, WidgetFactory& ui) {
-  GameObject& message = ui.text(*parts.canvas, "owerText", kTop, Vec2(0, kMessageY), Vec2(0, 96), "", 44);
+  GameObject& message = ui.text(*parts.canvas, "owerText", kTop, Vec2(0, kMessageY), Vec2(0, kMessageHeight), "", 44);
   auto* w = message.get<Widget>();
   w->anchorMin = Vec2(0, 1);
   w->anchorMax = Vec2(1, 1);

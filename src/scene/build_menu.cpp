@@ -15,9 +15,10 @@ namespace ballast {
 
 namespace {
 const Vec2 kCentre(0.5f), kLeft(0, 0.5f), kTopRight(1, 1), kBottomRight(1, 0), kTop(0.5f, 1);
-// The column of menu controls at the left, in canvas units.
+// The column of menu controls at the left, in canvas units, from the left edge's middle: low enough that
+// the Flip toggle keeps below the depth panel (490 up from the bottom) on the tallest canvas, a 4:3 screen's.
 const Vec2 kButtonSize{520, 96};
-constexpr float kColumnX = 320, kFirstY = 300, kRowStep = -120;
+constexpr float kColumnX = 320, kFirstY = 290, kRowStep = -120;
 // Confirmation panels in the middle of the screen.
 const Vec2 kQuestionSize{1000, 460};
 const Vec2 kAnswerSize{300, 96};

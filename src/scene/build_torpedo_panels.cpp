@@ -11,9 +11,10 @@
 namespace ballast {
 
 namespace {
-const Vec2 kTopLeft(0, 1), kLeft(0, 0.5f), kCentre(0.5f, 0.5f);
-// The launcher panels sit top left under the strength bars, the timer dial below them.
-const Vec2 kCountAt(30, -175), kPanelAt(170, -175), kTimerAt(30, -355);
+const Vec2 kTopLeft(0, 1), kLeft(0, 0.5f), kCentre(0.5f, 0.5f), kBottomLeft(0, 0);
+// The launcher panels sit top left under the strength bars; the timer dial right of the compass, above the
+// view buttons, clear of the depth panel (it lay under that panel's left edge as a second frame).
+const Vec2 kCountAt(30, -175), kPanelAt(170, -175), kTimerAt(490, 260);
 constexpr float kPanelHeight = 170, kButtonSize = 120, kButtonGap = 20;
 const Vec2 kTimerSize(220, 240), kDialSize(190, 190), kArrowSize(170, 170);
 constexpr Color kTorpedoGrey{0.45f, 0.5f, 0.48f, 1}, kWarheadBrass{0.75f, 0.6f, 0.3f, 1};
@@ -58,7 +59,7 @@ GameObject& counter(SceneParts& parts, WidgetFactory& ui) {
 // The timer dial; every running torpedo adds an arrow on it.
 void timerPanel(Scene& scene, SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  GameObject& panel = ui.image(*parts.canvas, "TimeImage", kTopLeft, kTimerAt, kTimerSize, "panel");
+  GameObject& panel = ui.image(*parts.canvas, "TimeImage", kBottomLeft, kTimerAt, kTimerSize, "panel");
   GameObject& dial = ui.image(panel, "dial", kCentre, Vec2(0, -25.8f), kDialSize, "button_round");
   dial.get<Widget>()->raycastTarget = false;
   helm.timer = &panel;

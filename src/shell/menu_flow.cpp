@@ -63,6 +63,8 @@ void Menu::closeMenu() {
   setShown(panelSea, false);
   setMenuShown(false);
   setShown(panelNew, false);
+  // the version line belongs to the menu screen, however the menu was left
+  setShown(version, false);
 }
 
 void Menu::continueTask() {

@@ -217,6 +217,38 @@ TEST(CommandInterpreter, TimeRunsAtTheFrameStepAndTheTimeScale) {
   EXPECT_NEAR(s.time().realTime, 2.0, 1e-4);
 }
 
+TEST(CommandInterpreter, WaitPlaysFramesUntilTheConditionHoldsOrItsLongestWaitIsOver) {
+  ProbeSession run;
+  Scene& s = run.scene();
+  // already true: not a frame played
+  succeed(run, {"wait Probe.count == 0"});
+  EXPECT_EQ(s.time().frameCount, 0);
+  // the falling player passes a unit down after about 0.45 s, and the wait ends there
+  succeed(run, {"wait player:Transform.y < -1 max 5"});
+  EXPECT_LT(s.find("player")->transform().position().y, -1);
+  EXPECT_GT(s.time().time, 0.4);
+  EXPECT_LT(s.time().time, 0.5);
+  // never true: it fails with the last value once the longest wait has been played
+  const int before = s.time().frameCount;
+  const CommandResult never = run("wait Probe.count == 3 0 max 0.5");
+  EXPECT_EQ(never.status, Status::failed);
+  EXPECT_EQ(never.output, "0 after 0.5 s");
+  EXPECT_EQ(s.time().frameCount - before, 30);
+  for (const char* bad : {"wait Probe.count == 1 max -1", "wait Probe.count == 1 max", "wait Probe.count ~ 1",
+                          "wait Probe.nothing == 1 max 1", "wait Probe.count == 1 soon 1", "wait Probe.count"}) {
+    const CommandResult r = run(bad);
+    EXPECT_EQ(r.status, Status::error) << bad << " -> " << r.output;
+  }
+  // an object still to come is waited for; one that never comes is named
+  const int beforeMissing = s.time().frameCount;
+  const CommandResult missing = run("wait Hidden:Transform.x == 0 max 0.25");
+  EXPECT_EQ(missing.status, Status::error);
+  EXPECT_EQ(missing.output, "no object at Hidden after 0.25 s");
+  EXPECT_EQ(s.time().frameCount - beforeMissing, 15);
+  succeed(run, {"active Canvas/Hidden true", "wait Hidden:Transform.x == 0 max 0.25"});
+  EXPECT_TRUE(CommandInterpreter::isExpectation("wait Probe.count == 1"));
+}
+
 TEST(CommandInterpreter, MessagesSinceTheLastExpectation) {
   ProbeSession run;
   succeed(run, {"call Probe.announce", "call player:Probe.announce", "expect message \"Smoke on the horizon.\""});

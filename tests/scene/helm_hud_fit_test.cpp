@@ -5,6 +5,7 @@
 
 #include "boat/button_manager.h"
 #include "dock/office.h"
+#include "shell/menu.h"
 #include "game_scene.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
@@ -28,6 +29,12 @@ void collect(GameObject& o, const std::vector<const GameObject*>& away, std::vec
   for (Transform* c : o.transform().children()) collect(c->gameObject(), away, out);
 }
 
+// Whether two rectangles share more than an edge.
+bool overlap(const CanvasRect& a, const CanvasRect& b) {
+  return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
+         b.min.y < a.min.y + a.size.y;
+}
+
 struct Screen {
   const char* name;
   int width, height;
@@ -45,6 +52,9 @@ TEST(HelmHud, EveryControlOfEachPanelPositionIsWhollyOnScreenAtEveryAspect) {
     GameObject& panel = *helm.speedPanel.get();
     // the port button and a message show only at times: show them as they would be
     scene.find("scrObj")->get<Office>()->buttonPort->setActive(true);
+    for (const char* atTimes : {"buttonTask", "buttonTactic"}) scene.find(atTimes)->setActive(true);
+    // and the torpedo reload dial, shown while a tube reloads
+    helm.timer.get()->setActive(true);
     helm.message = "Capitaine, nous nous échouons.";
     helm.showTextScreen();
     const Vec2 window = scene.ui().canvasSize();
@@ -71,6 +81,45 @@ TEST(HelmHud, EveryControlOfEachPanelPositionIsWhollyOnScreenAtEveryAspect) {
         EXPECT_TRUE(inside) << w->path() << " lies partly outside the " << s.name << " window with the panel "
                             << p.name << ": " << r.min.x << "," << r.min.y << " size " << r.size.x << "x" << r.size.y
                             << " in " << window.x << "x" << window.y;
+      }
+    }
+    // The menu's column, shown over the sea at the start, keeps clear of the depth panel.
+    {
+      const Menu& menu = *scene.find("scrObj")->get<Menu>();
+      const CanvasRect flip = scene.ui().rectOf(*menu.toggleSb.get());
+      const CanvasRect depth = scene.ui().rectOf(*helm.deptPanel.get());
+      EXPECT_FALSE(overlap(flip, depth)) << "the Flip toggle overlaps the depth panel at " << s.name << ": "
+                                         << flip.min.y << ".." << flip.min.y + flip.size.y << " against "
+                                         << depth.min.y << ".." << depth.min.y + depth.size.y;
+    }
+    // (the menu closed, as at sea)
+    scene.find("scrObj")->get<Menu>()->closeMenu();
+    // The message line keeps its own row: its plate, reaching a little past the letters, covers no other
+    // control with the panel open, however long the text (a long one shrinks within the row).
+    {
+      panel.get<Widget>()->anchoredPosition.x = helm.openPos;
+      std::vector<GameObject*> widgets;
+      collect(*scene.ui().canvas(), {}, widgets);
+      GameObject& line = *helm.owerText.get();
+      CanvasRect plate = scene.ui().rectOf(line);
+      const Vec2 platePad(24, 12);
+      plate.min -= platePad;
+      plate.size += 2.0f * platePad;
+      for (const GameObject* w : widgets) {
+        if (w == &line || w == helm.dragImageAround.get()) continue;
+        const CanvasRect r = scene.ui().rectOf(*w);
+        EXPECT_FALSE(overlap(plate, r)) << "the message line covers " << w->path() << " at " << s.name;
+      }
+    }
+    // Nothing else frames or covers the depth panel: only its own buttons and gauge lie on it.
+    {
+      GameObject& depth = *helm.deptPanel.get();
+      std::vector<GameObject*> widgets;
+      collect(*scene.ui().canvas(), {&depth}, widgets);
+      const CanvasRect place = scene.ui().rectOf(depth);
+      for (const GameObject* w : widgets) {
+        if (w == helm.dragImageAround.get()) continue;
+        EXPECT_FALSE(overlap(place, scene.ui().rectOf(*w))) << w->path() << " lies on the depth panel at " << s.name;
       }
     }
     // closed, the gauges are wholly out of sight rather than cut by the edge

@@ -9,7 +9,8 @@ bin=$1 out=$2 lang=$3 size=$4
 
 if [ "$lang" = 1 ]; then logged='1 янв. Замечен конвой.\n'; else logged='1 Jan. Convoy spotted.\n'; fi
 tag="$lang-$size"
-# The waits are game time and generous: slow software rendering makes game time lag the clicks.
+# The game's script waits for what each click does (wait ... max SECONDS: slow software rendering makes
+# game time lag the clicks); the clicks follow its checks (reached N), so neither side guesses a time.
 cat > "$shots" <<SHOTS
 # the main menu lies over the sea at start; this run plays at sea at once
 run 0.1
@@ -19,32 +20,32 @@ run 0.5
 call ButtonManager.OnButtonMove
 run 4.5
 screenshot $out/depth-1-surface-$tag.png
-run 35
-expect ButtonManager.targetDept == 469.075
+expect exists Canvas/deptPanel
+wait ButtonManager.targetDept == 469.075 max 300
+wait player:Transform.y < 469.3 max 300
 expect ButtonManager.upPlayer == false
 screenshot $out/depth-2-periscope-$tag.png
-run 35
-expect ButtonManager.targetDept == 468.13
-expect ButtonManager.yPos < 469
-run 25
-expect exists Canvas/panelDestr
+expect exists Canvas/deptPanel
+wait ButtonManager.targetDept == 468.13 max 300
+wait ButtonManager.yPos < 469 max 300
+wait Canvas/panelDestr:Widget.active == true max 300
 expect Canvas/panelDestr/eventSheep:Widget.text == "$logged"
 expect Canvas/panelDestr/dateText:Widget.text != ""
 screenshot $out/depth-3-tally-$tag.png
-run 20
-expect missing Canvas/panelDestr
+expect exists Canvas/panelDestr
+wait Canvas/panelDestr:Widget.active == false max 300
 SHOTS
 
 start_game
 
-sleep 6
-click 236 701      # depth panel: periscope depth
-sleep 39
-click 118 644      # depth panel: 15 m
-sleep 30
+reached 1
+click 236 693      # depth panel: periscope depth
+reached 5
+click 118 636      # depth panel: 15 m
+reached 7
 console 'call ButtonManager.convoiDetect'
-sleep 6
+sleep 2
 click 1455 875     # the tally button
-sleep 20
+reached 11
 click 1585 895     # the tally panel's close button
 finish

@@ -12,32 +12,38 @@ bin=$1 out=$2 lang=$3 size=$4
 printf 'store numBoatS 4\nstore appPointS 4\nrun 0.1\n' > "$work/karp.txt"
 "$bin" --headless --store "$work/career.db" --script "$work/karp.txt" > /dev/null
 
-# The waits are game time and generous: slow software rendering makes game time lag the clicks.
+# The game's script waits for what each click does (wait ... max SECONDS: slow software rendering makes
+# game time lag the clicks); the clicks follow its checks (reached N), so neither side guesses a time.
 cat > "$shots" <<SHOTS
 seed 5
 # the main menu lies over the sea at start; this run plays at sea at once
 run 0.1
 call Menu.closeMenu
 spawn tral1Pref 60 470 10 270 hunter
-run 45
-expect ButtonManager.targetDept == 469.044 0.01
-expect hunter:TralMove.foundBoat == true
+run 1
+expect exists hunter
+wait ButtonManager.targetDept == 469.044 0.01 max 300
+wait hunter:TralMove.foundBoat == true max 300
 screenshot $out/escort-1-found-$tag.png
-run 45
-expect ButtonManager.targetDept == 465 0.01
+# the dive follows the minesweeper coming on, 40 units off
+wait hunter:TralMove.distToBoat < 41 max 300
+wait ButtonManager.targetDept == 465 0.01 max 300
+wait hunter:TralMove.nm > 0 max 300
+run 3
 expect count bomb >= 1
 screenshot $out/escort-2-charges-$tag.png
-run 60
 expect ButtonManager.aliveBoat == true
-expect ButtonManager.targetDept == 469.91 0.01
+wait ButtonManager.targetDept == 469.91 0.01 max 300
+run 50
+expect ButtonManager.aliveBoat == true
 screenshot $out/escort-3-surfacing-$tag.png
 SHOTS
 
 start_game
-sleep 6
-click 236 701      # depth panel: periscope depth
-sleep 44
-click 236 531      # depth panel: 40 m, as the minesweeper comes on
-sleep 50
-click 118 701      # depth panel: surface
+reached 1
+click 236 693      # depth panel: periscope depth
+reached 4
+click 236 522      # depth panel: 40 m, as the minesweeper comes on
+reached 8
+click 118 693      # depth panel: surface
 finish

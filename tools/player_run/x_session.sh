@@ -25,6 +25,17 @@ start_game() {
   xdotool search --sync --name Ballast > /dev/null
 }
 
+# Waits until the game's script has reported $1 checks (each "ok" or "FAIL line"), so a click follows what the
+# game has done rather than a guess of how long a slow machine takes to do it; gives up when the game has ended.
+reached() {
+  while :; do
+    n=$(grep -c -E '^(ok|FAIL line)' "$work/game.log" 2>/dev/null || true)
+    [ "${n:-0}" -lt "$1" ] || return 0
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.3
+  done
+}
+
 # Canvas units to window pixels: the canvas is 1920 x 1080 units scaled to the window (16:9 here).
 px() { echo "$(( $1 * w / 1920 )) $(( h - $2 * h / 1080 ))"; }
 click() { xdotool mousemove $(px "$1" "$2") click 1; }
@@ -49,17 +60,21 @@ console() {
   xdotool key grave
 }
 
-# Periscope depth on the depth panel, a convoy reported through the console south of the boat (as the global
-# map would; seed 22 puts two cargo ships across the boat's course out of port), the periscope raised and set
+# Script lines for the fight runs: the convoy reported south of the boat as the global map would (seed 22
+# puts two cargo ships across the boat's course out of port), and the check that it came.
+report_convoy='set Map.rConvoi 2.657
+set Map.angleConvoi -2.479
+call Scenario.createConvoi
+run 1
+expect exists suh1Pref(Clone)'
+
+# Periscope depth on the depth panel once the script has reported $1 checks, and once it has reported $2 (the
+# boat at periscope depth and the convoy the script reports across its course) the periscope raised and set
 # to x4, a drag on the glass to trim the aim, the launcher button.
 fire_at_convoy() {
-  sleep 6
-  click 236 701           # depth panel: periscope depth
-  sleep 39
-  console 'set Map.rConvoi 2.657'
-  console 'set Map.angleConvoi -2.479'
-  console 'call Scenario.createConvoi'
-  sleep 1
+  reached "$1"
+  click 236 693           # depth panel: periscope depth
+  reached "$2"
   click 787 114           # the periscope
   sleep 2
   click 787 208           # its zoom, x4
@@ -70,7 +85,8 @@ fire_at_convoy() {
 }
 
 # The tactical map's button, its zoom slider to 3 (a view 30 units high), waypoint mode, a waypoint 46 units
-# east of the boat and one 25 beyond it to the north, and $1 seconds later the time slider to x10.
+# east of the boat and one 25 beyond it to the north, and once the script has reported $1 checks the time
+# slider to x10.
 route_on_tactical_map() {
   click 1195 875
   sleep 2
@@ -81,7 +97,7 @@ route_on_tactical_map() {
   click 1800 540
   sleep 1
   click 1800 1000
-  sleep "$1"
+  reached "$1"
   drag 1130 85 1718 85
 }
 
