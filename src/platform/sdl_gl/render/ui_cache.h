@@ -39,6 +39,7 @@ class UiCache {
   int opaqueTileVertices() const { return opaqueTileVertices_; }
   // Changes whenever tiles() does.
   uint64_t tilesVersion() const { return tilesVersion_; }
+  // The GL texture that holds the picture.
   unsigned texture() const { return texture_; }
 
  private:

@@ -44,7 +44,7 @@ class SpriteSource {
   // The key of assets/ui/<name>.png, or -1 when there is no such picture.
   virtual int spriteKey(const std::string& name) = 0;
   // Whether every pixel of the picture with that key is fully opaque, so it hides whatever lies beneath.
-  virtual bool opaque(int /*key*/) const { return false; }
+  virtual bool opaque(int key) const = 0;
 };
 
 // An upright rectangle of the screen in pixels.
