@@ -227,7 +227,7 @@ TEST_F(WindowedRender, AnInterfaceChangedAfterSomeFramesLooksAsOneDrawnAfresh) {
   auto change = [&] {
     needle.transform().setLocalEulerAngles({0, 0, 75});
     sea.panel->get<Widget>()->anchoredPosition.x += 300;
-    sea.english->get<Text>()->text = "Stop";
+    sea.english->get<Text>()->text = "Full speed";  // letters already in the atlas: nothing forces a full redraw
   };
   const Texture2D changed = shoot(640, 360, "interface_redrawn.png", change);
   change();

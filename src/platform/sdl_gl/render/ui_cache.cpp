@@ -32,7 +32,7 @@ UiCache::~UiCache() {
   if (texture_) gl::DeleteTextures(1, &texture_);
 }
 
-bool UiCache::plan(const UiGeometry& ui, int width, int height) {
+UiCache::Change UiCache::plan(const UiGeometry& ui, int width, int height) {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
@@ -43,19 +43,25 @@ bool UiCache::plan(const UiGeometry& ui, int width, int height) {
   hashTiles(ui);
   const size_t n = hash_.size();
   dirty_.assign(n, 0);
-  bool changed = everything_, any = false;
+  bool changed = everything_;
+  size_t touched = 0, differing = 0, redrawn = 0;
   for (size_t t = 0; t < n; ++t) {
     const bool differs = hash_[t] != lastHash_[t];
     changed = changed || differs;
     dirty_[t] = hash_[t] != 0 && (everything_ || differs);
-    any = any || dirty_[t];
+    touched += hash_[t] != 0;
+    differing += hash_[t] != 0 && differs;
+    redrawn += dirty_[t] != 0;
   }
   if (changed) markTiles(ui);
+  // all of it changed since the frame before: drawing it straight is cheaper, and the picture is made
+  // whole again once the interface stands still
+  if (touched > 0 && differing == touched) return Change::All;
   everything_ = false;
-  if (!any) return false;
+  if (redrawn == 0) return Change::None;
   mergeRegions();
   gatherQuads(ui);
-  return true;
+  return Change::Some;
 }
 
 void UiCache::hashTiles(const UiGeometry& ui) {

@@ -19,9 +19,16 @@ class UiCache {
 
   // Brings the held picture up to this frame's interface: `upload` takes the vertices of the changed
   // tiles' quads once, `draw` then draws a run of their batches [first, last) into each changed region.
+  // False when every tile changed: nothing is held then, and the interface is better drawn straight
+  // onto the frame (a fade over the whole screen redraws it all each frame anyway).
   template <class Upload, class Draw>
-  void refresh(const UiGeometry& ui, int width, int height, const Upload& upload, const Draw& draw) {
-    if (!plan(ui, width, height)) return;
+  bool refresh(const UiGeometry& ui, int width, int height, const Upload& upload, const Draw& draw) {
+    const Change change = plan(ui, width, height);
+    if (change == Change::None) return true;
+    if (change == Change::All) {
+      everything_ = true;  // what the texture holds is now out of date everywhere
+      return false;
+    }
     begin();
     upload(stream_);
     for (const Region& r : regions_) {
@@ -29,6 +36,7 @@ class UiCache {
       draw(streamBatches_.data() + r.firstBatch, streamBatches_.data() + r.lastBatch);
     }
     end();
+    return true;
   }
   // Something outside the quads changed (a texture's pixels): the next refresh draws every tile afresh.
   void forget() { everything_ = true; }
@@ -48,8 +56,10 @@ class UiCache {
     int col0 = 0, row0 = 0, col1 = 0, row1 = 0;
     int firstBatch = 0, lastBatch = 0;
   };
-  // Finds the changed tiles and the quads that touch them; false when nothing changed.
-  bool plan(const UiGeometry& ui, int width, int height);
+  // How much of the interface changed since the frame before.
+  enum class Change { None, Some, All };
+  // Finds the changed tiles and, when only some changed, the quads that touch them.
+  Change plan(const UiGeometry& ui, int width, int height);
   void hashTiles(const UiGeometry& ui);
   void mergeRegions();
   void gatherQuads(const UiGeometry& ui);

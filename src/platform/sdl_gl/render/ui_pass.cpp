@@ -96,10 +96,15 @@ void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overl
   gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
   gl::Uniform1i(uTexture_, 0);
   gl::ActiveTexture(GL_TEXTURE0);
-  cache_.refresh(
+  const bool held = cache_.refresh(
       geometry_, width, height, [&](const std::vector<UiVertex>& v) { upload(quads_, v); },
       [&](const UiBatch* first, const UiBatch* last) { drawRuns(quads_, first, last); });
-  putBack();
+  if (held) {
+    putBack();
+  } else {
+    upload(quads_, geometry_.vertices());
+    drawRuns(quads_, geometry_.batches().data(), geometry_.batches().data() + geometry_.batches().size());
+  }
   if (overlay) {
     upload(quads_, overlay_.vertices());
     drawRuns(quads_, overlay_.batches().data(), overlay_.batches().data() + overlay_.batches().size());
