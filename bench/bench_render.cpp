@@ -194,13 +194,16 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
 }
 // The game's scene at its start in open water: the all-around view, or the periscope view with its eyepiece,
 // dial and launcher panel over the narrow field; with the largest convoy laid out ahead of the view if asked, and
-// in a fight a destroyer and the cruiser near by, their eleven mounts firing at the surfaced boat.
-void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false, bool fight = false) {
+// in a fight a destroyer and the cruiser near by, their eleven mounts firing at the surfaced boat; the start's menu
+// stays over it all unless put away.
+void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false, bool fight = false,
+                   bool menuAway = false) {
   PrefStore store(":memory:");
   Scene scene;
   auto backend = openGameScene(state, store, scene);
   if (!backend) return;
   for (int i = 0; i < 120; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  if (menuAway) controllerOf<Menu>(scene)->closeMenu();
   if (periscope) controllerOf<ButtonManager>(scene)->periscopeButton();
   if (convoy) {
     const Transform& eye = scene.find("MainCamera")->transform();
@@ -228,6 +231,9 @@ void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, f
 void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
 void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true); }
 void BM_GameSceneFightInView(benchmark::State& state) { gameSceneView(state, false, true, true); }
+// The helm's instruments over the sea, and the periscope's, with the menu put away.
+void BM_GameSceneHelmAtSea(benchmark::State& state) { gameSceneView(state, false, false, false, true); }
+void BM_GameScenePeriscopeAtSea(benchmark::State& state) { gameSceneView(state, true, false, false, true); }
 
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
@@ -236,6 +242,8 @@ BENCHMARK(BM_GameSceneAllAroundView)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_GameScenePeriscopeView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneFightInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneHelmAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameScenePeriscopeAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -9,10 +9,11 @@
 namespace ballast::render {
 namespace {
 
-// Pictures by name without a GPU: "gauge" exists, nothing else does.
+// Pictures by name without a GPU: "gauge" (partly see-through) and "plate" (opaque) exist, nothing else does.
 class FakeSprites : public SpriteSource {
  public:
-  int spriteKey(const std::string& name) override { return name == "gauge" ? 2 : -1; }
+  int spriteKey(const std::string& name) override { return name == "gauge" ? 2 : name == "plate" ? 3 : -1; }
+  bool opaque(int key) const override { return key == 3; }
 };
 
 class UiGeometryTest : public ::testing::Test {
@@ -121,6 +122,57 @@ TEST_F(UiGeometryTest, ControlsShowTheirState) {
   d.value = 1;
   build();
   EXPECT_EQ(glyphQuads(), 6 + 1);
+}
+
+TEST_F(UiGeometryTest, WhatAnOpaqueQuadDrawnLaterCoversWhollyIsLeftOut) {
+  struct Case {
+    const char* what;
+    Color color;
+    std::string sprite;
+    float turn;
+    bool coverFirst;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"plain opaque cover", {0.2f, 0.3f, 0.4f, 1}, "", 0, false, true},
+      {"opaque picture", {1, 1, 1, 1}, "plate", 0, false, true},
+      {"cover a little see-through", {0.2f, 0.3f, 0.4f, 0.98f}, "", 0, false, false},
+      {"picture with see-through pixels", {1, 1, 1, 1}, "gauge", 0, false, false},
+      {"turned cover", {0.2f, 0.3f, 0.4f, 1}, "", 10, false, false},
+      {"cover drawn first", {0.2f, 0.3f, 0.4f, 1}, "", 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Transform* child : canvas->transform().children()) child->gameObject().setActive(false);
+    GameObject& group = testing::widget(scene, *canvas, c.what, {0, 0}, {0, 0}, {1920, 1080});
+    auto add = [&](const char* name, Vec2 position, Vec2 size, const std::string& sprite) -> GameObject& {
+      GameObject& o = testing::widget(scene, group, name, {0, 0}, position, size);
+      o.add<Image>().sprite = sprite;
+      return o;
+    };
+    GameObject& under = add("under", {100, 100}, {200, 100}, "");
+    add("picture under", {120, 220}, {100, 100}, "gauge");
+    add("peeking out", {250, 100}, {200, 100}, "");
+    GameObject& cover = add("cover", {200, 200}, {300, 300}, c.sprite);  // about its centre: 50 to 350
+    cover.get<Image>()->color = c.color;
+    cover.get<Widget>()->pivot = {0.5f, 0.5f};
+    cover.transform().setLocalEulerAngles({0, 0, c.turn});
+    if (c.coverFirst) cover.transform().setSiblingIndex(0);
+    build();
+    int quads = 0, counted = 0;
+    bool underShown = false;
+    for (const UiBatch& b : geometry.batches()) {
+      EXPECT_EQ(b.firstVertex, counted);  // runs follow one another over the kept vertices
+      counted += b.vertexCount;
+      for (int q = b.firstVertex; q < b.firstVertex + b.vertexCount; q += 6, ++quads)
+        underShown = underShown || bounds(q) == std::pair<Vec2, Vec2>(Vec2(100, 100), Vec2(300, 200));
+    }
+    EXPECT_EQ(counted, static_cast<int>(geometry.vertices().size()));
+    EXPECT_EQ(quads, c.hides ? 2 : 4);  // the cover and the quad peeking out of it always stay
+    EXPECT_NE(underShown, c.hides);
+    under.setActive(false);
+    group.setActive(false);
+  }
 }
 
 }  // namespace

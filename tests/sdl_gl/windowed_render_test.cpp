@@ -216,6 +216,39 @@ TEST_F(WindowedRender, AnInterfaceThatStoodStillAndThenChangesIsDrawnChanged) {
   EXPECT_LT(lit, 10) << "the English line was emptied but still shows";
 }
 
+TEST_F(WindowedRender, AnInterfaceChangedAfterSomeFramesLooksAsOneDrawnAfresh) {
+  // the kept picture is drawn again only where quads changed, or straight onto the frame when all of it
+  // changed and made whole afterwards; either must leave no trace of what was there
+  for (GameObject* moving : {sea.water, sea.box, scene.find("Smoke")}) moving->setActive(false);  // a still sky
+  GameObject& canvas = *scene.ui().canvas();
+  GameObject& needle = testing::widget(scene, canvas, "needle", {0.5f, 0.5f}, {0, 0}, {600, 40});
+  needle.add<Image>().color = {1, 1, 1, 0.6f};
+  needle.get<Widget>()->pivot = {0.1f, 0.5f};
+  needle.transform().setLocalEulerAngles({0, 0, 20});
+  GameObject& veil = testing::widget(scene, canvas, "veil", {0, 0}, {0, 0}, {0, 0});
+  veil.get<Widget>()->anchorMax = {1, 1};
+  veil.add<Image>().color = {0, 0, 0, 0.2f};
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"some of it",
+       [&] {
+         needle.transform().setLocalEulerAngles({0, 0, 75});
+         sea.panel->get<Widget>()->anchoredPosition.x += 300;
+         sea.english->get<Text>()->text = "Full speed";  // letters already in the atlas: nothing forces a full redraw
+       }},
+      {"all of it", [&] { veil.get<Image>()->color.a = 0.5f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const Texture2D changed = shoot(640, 360, "interface_redrawn.png", change);
+    change();
+    const Texture2D fresh = shoot(640, 360, "interface_fresh.png");
+    int differ = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 640; ++x) differ += !(changed.getPixel(x, y) == fresh.getPixel(x, y));
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
   std::string sprite;
   for (const auto& f : std::filesystem::directory_iterator(std::string(BALLAST_ASSET_DIR) + "/ui"))

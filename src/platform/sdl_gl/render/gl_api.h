@@ -13,6 +13,7 @@ namespace ballast::gl {
   X(PFNGLGETINTEGERVPROC, GetIntegerv, glGetIntegerv)                       \
   X(PFNGLGETERRORPROC, GetError, glGetError)                                \
   X(PFNGLVIEWPORTPROC, Viewport, glViewport)                                \
+  X(PFNGLSCISSORPROC, Scissor, glScissor)                                   \
   X(PFNGLCLEARPROC, Clear, glClear)                                         \
   X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                          \
   X(PFNGLENABLEPROC, Enable, glEnable)                                      \

@@ -1,5 +1,7 @@
 #include "platform/sdl_gl/render/sprite_cache.h"
 
+#include <algorithm>
+
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/picture_store.h"
 #include "platform/texture.h"
@@ -31,6 +33,7 @@ int SpriteCache::spriteKey(const std::string& name) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   textures_.push_back(id);
+  opaque_.push_back(std::all_of(picture.pixels.begin(), picture.pixels.end(), [](Color32 c) { return c.a == 255; }));
   return keys_[name] = kFirstKey + static_cast<int>(textures_.size()) - 1;
 }
 

@@ -37,6 +37,8 @@ constexpr float kCaptionInset = 0.45f;
 constexpr float kPlatePadding = 0.2f;
 // An outline's width as a share of the letters' size.
 constexpr float kOutlineShare = 0.07f;
+// Opaque quads smaller than this many pixels are not worth testing others against.
+constexpr float kOccluderArea = 32 * 32;
 constexpr const char* kCheckMark = "\u2714";
 constexpr const char* kDropArrow = "\u25BC";
 
@@ -81,6 +83,15 @@ UiTransform compose(const UiTransform& parent, const Quat& q, Vec2 pivot) {
 }
 }  // namespace
 
+ScreenBox quadBox(const UiVertex* corners) {
+  ScreenBox b{corners[0].position, corners[0].position};
+  for (int k = 1; k < 6; ++k) {
+    b.lo = glm::min(b.lo, corners[k].position);
+    b.hi = glm::max(b.hi, corners[k].position);
+  }
+  return b;
+}
+
 void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
   scene_ = &scene;
   atlas_ = &atlas;
@@ -88,20 +99,55 @@ void UiGeometry::build(Scene& scene, GlyphAtlas& atlas, SpriteSource& sprites) {
   GameObject* canvas = scene.ui().canvas();
   // a glyph atlas that runs full mid-frame wipes glyphs already placed: lay out once more
   for (int attempt = 0; attempt < 2; ++attempt) {
-    vertices_.clear();
-    batches_.clear();
+    clear();
     if (!canvas || !canvas->activeInHierarchy()) return;
     scale_ = scene.ui().scale();
     const uint64_t generation = atlas.generation();
     visit(*canvas, UiTransform{});
-    if (atlas.generation() == generation) return;
+    if (atlas.generation() == generation) break;
   }
+  dropCovered();
+}
+
+void UiGeometry::clear() {
+  vertices_.clear();
+  batches_.clear();
+  opaqueBoxes_.clear();
+  opaqueQuads_.clear();
+}
+
+void UiGeometry::dropCovered() {
+  if (opaqueBoxes_.empty()) return;
+  kept_.clear();
+  keptBatches_.clear();
+  bool dropped = false;
+  for (const UiBatch& b : batches_)
+    for (int v = b.firstVertex; v < b.firstVertex + b.vertexCount; v += 6) {
+      const UiVertex* corners = &vertices_[static_cast<size_t>(v)];
+      const ScreenBox box = quadBox(corners);
+      const size_t q = static_cast<size_t>(v) / 6;
+      // the boxes are in drawing order: only those after this quad paint over it
+      const auto later = std::upper_bound(opaqueQuads_.begin(), opaqueQuads_.end(), q);
+      bool covered = false;
+      for (auto k = later; k != opaqueQuads_.end() && !covered; ++k)
+        covered = opaqueBoxes_[static_cast<size_t>(k - opaqueQuads_.begin())].holds(box);
+      if (covered) {
+        dropped = true;
+        continue;
+      }
+      if (keptBatches_.empty() || keptBatches_.back().texture != b.texture)
+        keptBatches_.push_back({b.texture, static_cast<int>(kept_.size()), 0});
+      kept_.insert(kept_.end(), corners, corners + 6);
+      keptBatches_.back().vertexCount += 6;
+    }
+  if (!dropped) return;
+  vertices_.swap(kept_);
+  batches_.swap(keptBatches_);
 }
 
 void UiGeometry::buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas) {
   atlas_ = &atlas;
-  vertices_.clear();
-  batches_.clear();
+  clear();
   const UiTransform none;
   const float width = overlay.ringSize * kOverlayBarWidth;
   const float textHeight = kOverlayTextPixels * 1.6f;
@@ -284,6 +330,17 @@ void UiGeometry::quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2
     vertices_.push_back(v);
   }
   batches_.back().vertexCount += 6;
+  // a plain rectangle or an opaque picture at full strength, upright, hides all it covers
+  const bool upright = t.axisX.y == 0 && t.axisY.x == 0;
+  const bool solid = texture == kGlyphTexture ? uvMin == uvMax : sprites_ && sprites_->opaque(texture);
+  if (v.rgba[3] == 255 && upright && solid) {
+    const ScreenBox box = quadBox(&vertices_[vertices_.size() - 6]);
+    const Vec2 size = box.hi - box.lo;
+    if (size.x * size.y >= kOccluderArea) {
+      opaqueBoxes_.push_back(box);
+      opaqueQuads_.push_back(vertices_.size() / 6 - 1);
+    }
+  }
 }
 
 }  // namespace ballast::render

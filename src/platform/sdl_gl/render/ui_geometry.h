@@ -43,7 +43,19 @@ class SpriteSource {
   virtual ~SpriteSource() = default;
   // The key of assets/ui/<name>.png, or -1 when there is no such picture.
   virtual int spriteKey(const std::string& name) = 0;
+  // Whether every pixel of the picture with that key is fully opaque, so it hides whatever lies beneath.
+  virtual bool opaque(int key) const = 0;
 };
+
+// An upright rectangle of the screen in pixels.
+struct ScreenBox {
+  Vec2 lo{0.0f}, hi{0.0f};
+  // Whether the other rectangle lies wholly inside this one.
+  bool holds(const ScreenBox& o) const { return lo.x <= o.lo.x && lo.y <= o.lo.y && hi.x >= o.hi.x && hi.y >= o.hi.y; }
+};
+
+// The upright rectangle around a quad's six corners.
+ScreenBox quadBox(const UiVertex* corners);
 
 // A placement of canvas rectangles on the screen: the rotations of a widget and its parents.
 struct UiTransform {
@@ -60,6 +72,8 @@ class UiGeometry {
   void buildOverlay(const FrameOverlay& overlay, int screenHeight, GlyphAtlas& atlas);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
+  // Upright rectangles the interface paints over with fully opaque pixels (the larger ones).
+  const std::vector<ScreenBox>& opaqueBoxes() const { return opaqueBoxes_; }
 
  private:
   struct Rect {
@@ -69,6 +83,9 @@ class UiGeometry {
   void drawWidget(GameObject& o, const Rect& r, const UiTransform& t);
   void quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c, int texture,
             float alphaOnly);
+  // Leaves out the quads an opaque quad drawn later covers wholly: they cannot show.
+  void dropCovered();
+  void clear();
   void rect(const UiTransform& t, Vec2 min, Vec2 max, const Color& c) {
     quad(t, min, max, Vec2(atlas_->solidUv()), Vec2(atlas_->solidUv()), c, kGlyphTexture, 1);
   }
@@ -89,6 +106,10 @@ class UiGeometry {
   float scale_ = 1;
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
+  std::vector<ScreenBox> opaqueBoxes_;
+  std::vector<size_t> opaqueQuads_;  // the quad each of opaqueBoxes_ belongs to
+  std::vector<UiVertex> kept_;
+  std::vector<UiBatch> keptBatches_;
   TextLayout layout_;
 };
 

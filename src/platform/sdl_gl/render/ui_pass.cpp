@@ -39,8 +39,10 @@ void main() {
 }  // namespace
 
 UiPass::~UiPass() {
-  if (vao_) gl::DeleteVertexArrays(1, &vao_);
-  if (vbo_) gl::DeleteBuffers(1, &vbo_);
+  for (QuadBuffer* b : {&quads_, &tiles_}) {
+    if (b->vao) gl::DeleteVertexArrays(1, &b->vao);
+    if (b->vbo) gl::DeleteBuffers(1, &b->vbo);
+  }
   if (glyphs_) gl::DeleteTextures(1, &glyphs_);
 }
 
@@ -49,16 +51,8 @@ bool UiPass::init(bool gles, std::string& error) {
   if (!program_.build(gles, "interface", {kVertex}, {kFragment}, error)) return false;
   uScreen_ = program_.uniform("uScreen");
   uTexture_ = program_.uniform("uTexture");
-  gl::GenVertexArrays(1, &vao_);
-  gl::GenBuffers(1, &vbo_);
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  constexpr GLsizei stride = sizeof(UiVertex);
-  gl::vertexAttribute(0, 2, GL_FLOAT, false, stride, offsetof(UiVertex, position));
-  gl::vertexAttribute(1, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
-  gl::vertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(UiVertex, rgba));
-  gl::vertexAttribute(3, 1, GL_FLOAT, false, stride, offsetof(UiVertex, alphaOnly));
-  gl::BindVertexArray(0);
+  makeBuffer(quads_);
+  makeBuffer(tiles_);
 
   gl::GenTextures(1, &glyphs_);
   gl::BindTexture(GL_TEXTURE_2D, glyphs_);
@@ -68,6 +62,19 @@ bool UiPass::init(bool gles, std::string& error) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return true;
+}
+
+void UiPass::makeBuffer(QuadBuffer& b) {
+  gl::GenVertexArrays(1, &b.vao);
+  gl::GenBuffers(1, &b.vbo);
+  gl::BindVertexArray(b.vao);
+  gl::BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  constexpr GLsizei stride = sizeof(UiVertex);
+  gl::vertexAttribute(0, 2, GL_FLOAT, false, stride, offsetof(UiVertex, position));
+  gl::vertexAttribute(1, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
+  gl::vertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(UiVertex, rgba));
+  gl::vertexAttribute(3, 1, GL_FLOAT, false, stride, offsetof(UiVertex, alphaOnly));
+  gl::BindVertexArray(0);
 }
 
 bool UiPass::uploadGlyphs() {
@@ -89,38 +96,58 @@ void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overl
   gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
   gl::Uniform1i(uTexture_, 0);
   gl::ActiveTexture(GL_TEXTURE0);
-  // an interface that changes is drawn as it is; one that stood still for a frame is kept and put back
-  if (!cache_.sameAsBefore(geometry_, width, height)) {
-    drawBatches(geometry_.vertices(), geometry_.batches());
+  const bool held = cache_.refresh(
+      geometry_, width, height, [&](const std::vector<UiVertex>& v) { upload(quads_, v); },
+      [&](const UiBatch* first, const UiBatch* last) { drawRuns(quads_, first, last); });
+  if (held) {
+    putBack();
   } else {
-    if (!cache_.holds()) {
-      cache_.capture([&] { drawBatches(geometry_.vertices(), geometry_.batches()); });
-      gl::Viewport(0, 0, width, height);
-    }
-    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    const std::vector<UiVertex>& tiles = cache_.tiles();
-    const UiBatch all{kHeldTexture, 0, static_cast<int>(tiles.size())};
-    drawBatches(tiles, {all});
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    upload(quads_, geometry_.vertices());
+    drawRuns(quads_, geometry_.batches().data(), geometry_.batches().data() + geometry_.batches().size());
   }
-  if (overlay) drawBatches(overlay_.vertices(), overlay_.batches());
+  if (overlay) {
+    upload(quads_, overlay_.vertices());
+    drawRuns(quads_, overlay_.batches().data(), overlay_.batches().data() + overlay_.batches().size());
+  }
 }
 
-void UiPass::drawBatches(const std::vector<UiVertex>& vertices, const std::vector<UiBatch>& batches) {
-  if (vertices.empty()) return;
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (vertices.size() > capacity_) {
-    capacity_ = std::max(vertices.size(), capacity_ * 2);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
+void UiPass::putBack() {
+  const std::vector<UiVertex>& tiles = cache_.tiles();
+  if (tiles.empty()) return;
+  if (tilesUploaded_ != cache_.tilesVersion()) upload(tiles_, tiles);
+  tilesUploaded_ = cache_.tilesVersion();
+  const int opaque = cache_.opaqueTileVertices();
+  const UiBatch runs[2] = {{kHeldTexture, 0, opaque}, {kHeldTexture, opaque, static_cast<int>(tiles.size()) - opaque}};
+  // where the interface is opaque its picture replaces the frame's colour: no blending, the frame's alpha kept
+  gl::Disable(GL_BLEND);
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  drawRuns(tiles_, runs, runs + 1);
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  drawRuns(tiles_, runs + 1, runs + 2);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void UiPass::upload(QuadBuffer& b, const std::vector<UiVertex>& vertices) {
+  gl::BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  if (vertices.size() > b.capacity) {
+    b.capacity = std::max(vertices.size(), b.capacity * 2);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.capacity * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
   }
-  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
-  for (const UiBatch& b : batches) {
-    const unsigned tex = b.texture == kGlyphTexture  ? glyphs_
-                         : b.texture == kHeldTexture ? cache_.texture()
-                                                     : sprites_.texture(b.texture);
+  if (!vertices.empty())
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+}
+
+void UiPass::drawRuns(const QuadBuffer& buffer, const UiBatch* first, const UiBatch* last) {
+  gl::BindVertexArray(buffer.vao);
+  for (const UiBatch* b = first; b != last; ++b) {
+    if (b->vertexCount == 0) continue;
+    const unsigned tex = b->texture == kGlyphTexture  ? glyphs_
+                         : b->texture == kHeldTexture ? cache_.texture()
+                                                      : sprites_.texture(b->texture);
     gl::BindTexture(GL_TEXTURE_2D, tex);
-    gl::DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
+    gl::DrawArrays(GL_TRIANGLES, b->firstVertex, b->vertexCount);
   }
   gl::BindVertexArray(0);
 }

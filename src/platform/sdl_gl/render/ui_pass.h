@@ -27,13 +27,26 @@ class UiPass {
   void draw(Scene& scene, int width, int height, const FrameOverlay* overlay);
 
  private:
+  // A vertex buffer with its attribute layout.
+  struct QuadBuffer {
+    unsigned vao = 0, vbo = 0;
+    size_t capacity = 0;  // vertices
+  };
   // Uploads the atlas rows changed since the last frame; true when there were any.
   bool uploadGlyphs();
-  void drawBatches(const std::vector<UiVertex>& vertices, const std::vector<UiBatch>& batches);
+  void makeBuffer(QuadBuffer& b);
+  void upload(QuadBuffer& b, const std::vector<UiVertex>& vertices);
+  // Draws the runs [first, last) of the vertices in the buffer.
+  void drawRuns(const QuadBuffer& b, const UiBatch* first, const UiBatch* last);
+  // Puts the cache's picture back over the frame: opaque tiles copied, the rest blended.
+  void putBack();
   ShaderProgram program_;
   int uScreen_ = -1, uTexture_ = -1;
-  unsigned vao_ = 0, vbo_ = 0, glyphs_ = 0;
-  size_t capacity_ = 0;  // vertices
+  unsigned glyphs_ = 0;
+  // the quads drawn this frame, and the tiles that put the cache back, kept apart so that the tiles
+  // go up only when they change and a frame's upload never waits on drawing still under way
+  QuadBuffer quads_, tiles_;
+  uint64_t tilesUploaded_ = 0;
   GlyphAtlas atlas_;
   SpriteCache sprites_;
   UiGeometry geometry_;
