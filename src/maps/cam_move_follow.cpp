@@ -134,6 +134,7 @@ void CamMove::follow(float dt) {
   if (Office::premSnow)
     if (GameObject* sn = snow.get()) sn->transform().setPosition(Vec3(BM::xPos, BM::highWater + kSnowHeight, BM::zPos));
   if (!TactikMap::tacticMode) camLevel();
+  if (downCamWater) lightAtDepth();
 }
 
 void CamMove::camLevel() {

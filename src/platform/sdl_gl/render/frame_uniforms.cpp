@@ -49,6 +49,9 @@ FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, dou
   const float night = std::clamp((kDuskLight - light) / (kDuskLight - kNightLight), 0.0f, 1.0f);
   l.rimLight = kMoonRim * night;
   l.ambient = glm::max(l.ambient, kNightAmbientFloor * night);
+  const Vec3 filter = rgb(s.lightFilter);
+  l.ambient *= filter;
+  l.sunRadiance *= filter;
   l.fogColor = rgb(s.fogColor);
   l.fogDensity = s.fogDensity;
   const bool fogged = s.fog && (!items.camera || items.camera->fog);
