@@ -95,6 +95,8 @@ void main() {
   vec3 daylight = uAmbient + uSunRadiance;
   vec3 color = mix(deep, skyAlong(abs(v.y)) * daylight, window) + daylight * (0.35 * net);
   float alpha = 1.0;
+  // the daylight coming down carries further through the water than the light things throw back
+  dist *= 0.5;
 #else
   vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
   // the sun's glitter: the 256th power by squaring, far cheaper than pow
