@@ -230,14 +230,15 @@ void BM_GameSceneUnderWater(benchmark::State& state) {
   Scene scene;
   auto backend = openGameScene(state, store, scene);
   if (!backend) return;
-  for (int i = 0; i < 120; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  for (int i = 0; i < 240; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  controllerOf<Menu>(scene)->closeMenu();  // the boat keeps its depth only at the helm
   controllerOf<ButtonManager>(scene)->dept20();
   if (GameObject* boat = scene.find("player")) {
     Vec3 p = boat->transform().position();
     p.y = ButtonManager::targetDept;
     boat->transform().setPosition(p);
   }
-  for (int i = 0; i < 240; ++i) playFrame(*backend, scene);  // the rig follows the boat down
+  for (int i = 0; i < 300; ++i) playFrame(*backend, scene);  // the rig follows the boat down
   if (!CamMove::downCamWater) state.SkipWithError("the camera did not go under water");
   const double start = processSeconds();
   for (auto _ : state) playFrame(*backend, scene);
