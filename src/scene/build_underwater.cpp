@@ -17,12 +17,12 @@ constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
 constexpr float kBackdrop = 60;
 // The light shafts: pale, fading from the surface down; their length and their width at the top and the foot.
 constexpr Color kShaftColour{0.8f, 0.95f, 1.0f, 1};
-constexpr float kShaftLength = 7, kShaftTop = 0.35f, kShaftFoot = 1.3f;
+constexpr float kShaftLength = 5, kShaftTop = 0.3f, kShaftFoot = 1.0f;
 // Where the shafts hang around the view: distance from it and heading, degrees.
 struct ShaftPlace {
   float distance, heading;
 };
-constexpr ShaftPlace kShaftPlaces[] = {{1.6f, 20}, {2.8f, 95}, {2.2f, 170}, {3.4f, 240}, {1.9f, 300}, {4.2f, 345}};
+constexpr ShaftPlace kShaftPlaces[] = {{1.6f, 20}, {2.8f, 95}, {2.2f, 170}, {3.2f, 240}, {1.9f, 305}};
 // Motes in the water around the view: few, small, long-lived and slow.
 constexpr Color kMoteColour{0.85f, 0.9f, 0.8f, 0.75f};
 

@@ -2,6 +2,7 @@
 
 #include "../scene/game_scene.h"
 #include "boat/button_manager.h"
+#include "dock/office.h"
 #include "maps/cam_move.h"
 #include "platform/environment.h"
 #include "platform/mesh.h"
@@ -70,6 +71,26 @@ TEST_F(UnderWaterLight, DarkensAndTurnsBlueWithDepthAndIsWhiteAgainAboveTheWater
   ASSERT_FALSE(CamMove::downCamWater);
   EXPECT_EQ(render.lightFilter.to32(), (Color{1, 1, 1, 1}).to32());
   EXPECT_FALSE(rig->shafts->activeInHierarchy());
+}
+
+TEST_F(UnderWaterLight, ACameraCarriedAcrossTheSurfaceInOneFrameTakesTheLookOfItsSide) {
+  Transform& eye = rig->transform();
+  const auto jumpTo = [&](float height) {
+    Vec3 p = eye.position();
+    p.y = height;
+    eye.setPosition(p);
+    game.run(1.0 / 60);
+  };
+  jumpTo(ButtonManager::highWater - 2);
+  EXPECT_TRUE(CamMove::downCamWater);
+  EXPECT_TRUE(render.fog);
+  jumpTo(ButtonManager::highWater + 2);
+  EXPECT_FALSE(CamMove::downCamWater);
+  EXPECT_FALSE(render.fog);
+  // the dock's own camera works far below the sea's height and keeps the open air
+  Office::dockMode = true;
+  jumpTo(1);
+  EXPECT_FALSE(CamMove::downCamWater);
 }
 
 }  // namespace
