@@ -45,13 +45,14 @@ FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, dou
     l.sunRadiance = l.sunColor * items.sun->intensity;
   }
   l.ambient = rgb(s.ambient) * skyLook(static_cast<int>(s.skybox)).ambient;
+  // deep under water the light fails as it does at night, and the same floor and rim keep a hull readable
+  const Vec3 filter = rgb(s.lightFilter);
+  l.ambient *= filter;
+  l.sunRadiance *= filter;
   const float light = brightness(l.ambient + l.sunRadiance * 0.5f);
   const float night = std::clamp((kDuskLight - light) / (kDuskLight - kNightLight), 0.0f, 1.0f);
   l.rimLight = kMoonRim * night;
   l.ambient = glm::max(l.ambient, kNightAmbientFloor * night);
-  const Vec3 filter = rgb(s.lightFilter);
-  l.ambient *= filter;
-  l.sunRadiance *= filter;
   l.fogColor = rgb(s.fogColor);
   l.fogDensity = s.fogDensity;
   const bool fogged = s.fog && (!items.camera || items.camera->fog);
