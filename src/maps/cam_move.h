@@ -115,9 +115,9 @@ class Registry;
   /* Depth below the surface, world units, at which the light is down to a third. */ \
   X(own, float, lightDepth, 2.2f)                                            \
   /* The water's colour far down, where the light has nearly gone. */        \
-  X(own, float, deepFogR, 0.02f)                                            \
-  X(own, float, deepFogG, 0.09f)                                             \
-  X(own, float, deepFogB, 0.2f)                                             \
+  X(own, float, deepFogR, 0.03f)                                            \
+  X(own, float, deepFogG, 0.14f)                                             \
+  X(own, float, deepFogB, 0.28f)                                             \
   /* Strength of the light shafts just under the surface. */                 \
   X(own, float, shaftStrength, 0.8f)                                         \
   X(own, Ref<GameObject>, shafts)
