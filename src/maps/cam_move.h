@@ -111,15 +111,15 @@ class Registry;
 
 // The light under water: how it fades and turns blue with the camera's depth, and the shafts that fall from the
 // surface around the view.
-#define CAM_MOVE_UNDERWATER_FIELDS(X)                                        \
-  /* Depth below the surface, world units, at which the light is down to a third. */ \
-  X(own, float, lightDepth, 2.2f)                                            \
-  /* The water's colour far down, where the light has nearly gone. */        \
-  X(own, float, deepFogR, 0.03f)                                            \
-  X(own, float, deepFogG, 0.14f)                                             \
-  X(own, float, deepFogB, 0.28f)                                             \
-  /* Strength of the light shafts just under the surface. */                 \
-  X(own, float, shaftStrength, 0.8f)                                         \
+#define CAM_MOVE_UNDERWATER_FIELDS(X)                                                 \
+  /* Depth below the surface, world units, at which the light is down to a third. */  \
+  X(own, float, lightDepth, 2.2f)                                                     \
+  /* The water's colour far down, where the light has nearly gone. */                 \
+  X(own, float, deepFogR, 0.03f)                                                      \
+  X(own, float, deepFogG, 0.14f)                                                      \
+  X(own, float, deepFogB, 0.28f)                                                      \
+  /* Strength of the light shafts just under the surface. */                          \
+  X(own, float, shaftStrength, 0.8f)                                                  \
   X(own, Ref<GameObject>, shafts)
 
 // The camera rig: finds the boat, follows it, turns and raises the view, aims the guns, looks under water.

@@ -17,12 +17,12 @@ constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
 constexpr float kBackdrop = 60;
 // The light shafts: pale, fading from the surface down; their length and their width at the top and the foot.
 constexpr Color kShaftColour{0.8f, 0.95f, 1.0f, 1};
-constexpr float kShaftLength = 5, kShaftTop = 0.3f, kShaftFoot = 1.0f;
+constexpr float kShaftLength = 5, kShaftTop = 0.25f, kShaftFoot = 0.8f;
 // Where the shafts hang around the view: distance from it and heading, degrees.
 struct ShaftPlace {
   float distance, heading;
 };
-constexpr ShaftPlace kShaftPlaces[] = {{1.6f, 20}, {2.8f, 95}, {2.2f, 170}, {3.2f, 240}, {1.9f, 305}};
+constexpr ShaftPlace kShaftPlaces[] = {{1.8f, 20}, {2.8f, 110}, {2.2f, 200}, {2.5f, 290}};
 // Motes in the water around the view: few, small, long-lived and slow.
 constexpr Color kMoteColour{0.85f, 0.9f, 0.8f, 0.75f};
 
@@ -90,8 +90,8 @@ void buildUnderwater(Scene& scene, CamMove& rig) {
   blick.setActive(false);
   auto& motes = blick.add<ParticleSystem>();
   motes.kind = ParticleKind::Motes;
-  motes.maxParticles = 90;
-  motes.emissionRate = 15;
+  motes.maxParticles = 60;
+  motes.emissionRate = 10;
   motes.lifetime = 6;
   motes.startSize = 0.05f;
   motes.startSpeed = 0.05f;

@@ -22,6 +22,8 @@ constexpr float kSnowHeight = 8.0f;
 // their life.
 constexpr float kMoteHalfWidth = 3.0f;
 constexpr float kMoteFade = 0.25f;
+// Closer to the eye than this a mote would be a blur the size of the screen: it is left out.
+constexpr float kMoteNearest = 0.5f;
 // How much a particle's size has grown by the end of its life, per kind.
 float growth(ParticleKind k) {
   switch (k) {
@@ -167,6 +169,7 @@ void ParticleSimulator::buildQuads(const FrameView& view, std::vector<BillboardV
     const ParticleSystem& ps = *system;
     const float grow = growth(ps.kind) - 1.0f;
     for (const Particle& p : e.particles) {
+      if (ps.kind == ParticleKind::Motes && glm::length(p.position - view.eye) < kMoteNearest) continue;
       const float t = p.age / p.life;
       const float half = 0.5f * p.size * (1.0f + grow * t);
       Color c = ps.color;
