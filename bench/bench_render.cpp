@@ -227,6 +227,26 @@ void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false,
   for (auto _ : state) playFrame(*backend, scene);
   frames(state, start);
 }
+// The game's scene with the boat held at 20 m: the camera on its rig under water, with the light shafts and motes.
+void BM_GameSceneUnderWater(benchmark::State& state) {
+  PrefStore store(":memory:");
+  Scene scene;
+  auto backend = openGameScene(state, store, scene);
+  if (!backend) return;
+  for (int i = 0; i < 240; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
+  controllerOf<Menu>(scene)->closeMenu();  // the boat keeps its depth only at the helm
+  controllerOf<ButtonManager>(scene)->dept20();
+  if (GameObject* boat = scene.find("player")) {
+    Vec3 p = boat->transform().position();
+    p.y = ButtonManager::targetDept;
+    boat->transform().setPosition(p);
+  }
+  for (int i = 0; i < 300; ++i) playFrame(*backend, scene);  // the rig follows the boat down
+  if (!CamMove::downCamWater) state.SkipWithError("the camera did not go under water");
+  const double start = processSeconds();
+  for (auto _ : state) playFrame(*backend, scene);
+  frames(state, start);
+}
 void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, false); }
 void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
 void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true); }
@@ -244,6 +264,7 @@ BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_GameSceneFightInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneHelmAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameScenePeriscopeAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneUnderWater)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneSeaOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SeaSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -11,6 +11,7 @@ void CamMove::downPanelGun() {}
 
 void CamMove::registerIn(Registry& r) {
   BALLAST_REGISTER_FIELDS(r, CamMove, CAM_MOVE_FIELDS);
+  BALLAST_REGISTER_FIELDS(r, CamMove, CAM_MOVE_UNDERWATER_FIELDS);
   BALLAST_REGISTER_OPERATIONS(r, CamMove,
                               searcPlayer, aroundCam, camX2, camX_rubka, camX_gun, camMashGun, returnGun, rotateGun,
                               rotateCam, resetAngle, setStandart, setPeriscope, setPeriscopeMin, setGun, setFar,

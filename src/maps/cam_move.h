@@ -109,6 +109,19 @@ class Registry;
   X(own, Ref<GameObject>, stvolMash)                             \
   X(own, Ref<GameObject>, pointMashGun)
 
+// The light under water: how it fades and turns blue with the camera's depth, and the shafts that fall from the
+// surface around the view.
+#define CAM_MOVE_UNDERWATER_FIELDS(X)                                                 \
+  /* Depth below the surface, world units, at which the light is down to a third. */  \
+  X(own, float, lightDepth, 2.2f)                                                     \
+  /* The water's colour far down, where the light has nearly gone. */                 \
+  X(own, float, deepFogR, 0.03f)                                                      \
+  X(own, float, deepFogG, 0.14f)                                                      \
+  X(own, float, deepFogB, 0.28f)                                                      \
+  /* Strength of the light shafts just under the surface. */                          \
+  X(own, float, shaftStrength, 0.8f)                                                  \
+  X(own, Ref<GameObject>, shafts)
+
 // The camera rig: finds the boat, follows it, turns and raises the view, aims the guns, looks under water.
 class CamMove : public ComponentOf<CamMove> {
  public:
@@ -118,6 +131,7 @@ class CamMove : public ComponentOf<CamMove> {
   void onTrigger(const ContactInfo& c) override;
 
   BALLAST_DECLARE_FIELDS(CAM_MOVE_FIELDS)
+  BALLAST_DECLARE_FIELDS(CAM_MOVE_UNDERWATER_FIELDS)
 
   // Takes up the boat and its camera points, or has the dock make a boat when there is none yet.
   void searcPlayer();
@@ -173,6 +187,9 @@ class CamMove : public ComponentOf<CamMove> {
   void moveDown();
   void moveUp();
   void setLook(bool underWater);
+  // Darkens and blues the fog and the light with the camera's depth, sways the shafts and keeps the motes
+  // around the view.
+  void lightAtDepth();
   void animateFov(float dt);
   void diveSound();
   void setFov(float fov);

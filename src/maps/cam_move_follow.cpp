@@ -1,6 +1,7 @@
 #include "boat/button_manager.h"
 #include "dock/office.h"
 #include "maps/cam_move.h"
+#include "maps/map.h"
 #include "maps/tactik_map.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
@@ -134,11 +135,16 @@ void CamMove::follow(float dt) {
   if (Office::premSnow)
     if (GameObject* sn = snow.get()) sn->transform().setPosition(Vec3(BM::xPos, BM::highWater + kSnowHeight, BM::zPos));
   if (!TactikMap::tacticMode) camLevel();
+  if (downCamWater) lightAtDepth();
 }
 
 void CamMove::camLevel() {
   const float hw = ButtonManager::highWater;
-  if (!(camY > hw - kSurfaceBand && camY < hw + kSurfaceBand)) return;
+  if (!(camY > hw - kSurfaceBand && camY < hw + kSurfaceBand)) {
+    // a slow frame can carry the camera over the whole band at once: it still takes the look of its side
+    if ((camY < hw) != downCamWater && !Office::dockMode && !Map::mapMode) onOffDeptObj();
+    return;
+  }
   if (camY < camYOld) {
     moveDown();
     camYOld = camY;

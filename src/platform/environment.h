@@ -34,6 +34,9 @@ struct RenderSettings {
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
   Sky skybox = Sky::sky1;
   Color ambient{0.4f, 0.4f, 0.45f, 1};
+  // What the sun and the ambient light pass through on their way to the scene: white in the open air,
+  // darker and bluer under water.
+  Color lightFilter{1, 1, 1, 1};
 };
 
 // The device: screen size and orientation, the awake setting, the version and quitting.

@@ -8,7 +8,7 @@
 namespace ballast {
 
 // The look of a particle effect, which the renderer draws as billboards.
-enum class ParticleKind { Wake, Smoke, Fire, Splash, Explosion, Bubbles, Snow };
+enum class ParticleKind { Wake, Smoke, Fire, Splash, Explosion, Bubbles, Snow, Motes };
 
 // A particle effect as plain data: what it emits and whether any particle is still alive.
 class ParticleSystem : public ComponentOf<ParticleSystem> {

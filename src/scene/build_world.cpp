@@ -18,15 +18,12 @@ namespace ballast {
 
 namespace {
 constexpr Color kSeaColour{0.16f, 0.32f, 0.38f, 1};
-constexpr Color kSeaBedColour{0.28f, 0.34f, 0.28f, 1};
 // Size of the water surface that follows the boat (out to the camera's far clip), world units, and its cells.
 constexpr float kWaterSize = 6000;
 // The cells are kWaterFinest across where the boat is and widen toward the horizon, so the swell has
 // vertices to move near the eye and the far sea costs few triangles.
 constexpr int kWaterCells = 64;
 constexpr float kWaterFinest = 1.5f;
-// Half the size of the underwater backdrop box around the boat.
-constexpr float kBackdrop = 60;
 
 GameObject& meshObject(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, GameObject* parent = nullptr) {
   GameObject& o = scene.create(name, parent);
@@ -34,37 +31,6 @@ GameObject& meshObject(Scene& scene, const char* name, std::shared_ptr<Mesh> mes
   return o;
 }
 
-void buildUnderwater(Scene& scene, CamMove& rig) {
-  GameObject& under = scene.create("underWaterObj");
-  under.setActive(false);
-  rig.underWaterObj = &under;
-  const Vec3 wallSize(2 * kBackdrop, 2 * kBackdrop, 1);
-  struct Wall {
-    const char* name;
-    Vec3 position;
-    float yaw;
-    Ref<GameObject> CamMove::*field;
-  };
-  const Wall walls[] = {{"wall1", Vec3(0, 0, kBackdrop), 0, &CamMove::wall1},
-                        {"wall2", Vec3(kBackdrop, 0, 0), 90, &CamMove::wall2},
-                        {"wall3", Vec3(0, 0, -kBackdrop), 180, &CamMove::wall3},
-                        {"wall4", Vec3(-kBackdrop, 0, 0), 270, &CamMove::wall4}};
-  for (const Wall& w : walls) {
-    GameObject& o = meshObject(scene, w.name, MeshBuilder().box(Vec3(0.0f), wallSize, Color{}).build(), &under);
-    o.transform().setLocalPosition(w.position + Vec3(0, kBackdrop * 0.5f, 0));
-    o.transform().setLocalEulerAngles(Vec3(0, w.yaw, 0));
-    rig.*w.field = &o;
-  }
-  GameObject& bottom = meshObject(scene, "bottom", MeshBuilder().grid(2 * kBackdrop, 8, kSeaBedColour).build(), &under);
-  rig.bottom = &bottom;
-  GameObject& blick = scene.create("blick");
-  blick.setActive(false);
-  auto& bubbles = blick.add<ParticleSystem>();
-  bubbles.kind = ParticleKind::Bubbles;
-  bubbles.maxParticles = 60;
-  bubbles.emissionRate = 10;
-  rig.blick = &blick;
-}
 }  // namespace
 
 void buildWorld(Scene& scene, SceneParts& parts) {

@@ -33,6 +33,8 @@ struct SceneParts {
 void buildControllers(Scene& scene, SceneParts& parts);
 // The camera with its rig, the sun, the water, the underwater scenery and the snow.
 void buildWorld(Scene& scene, SceneParts& parts);
+// The underwater scenery the rig shows below the surface: the backdrop, the light shafts and the drifting motes.
+void buildUnderwater(Scene& scene, CamMove& rig);
 // The canvas that every panel hangs from.
 void buildCanvas(Scene& scene, SceneParts& parts);
 // The depth orders' panel with the battery gauge, and the periscope mark on the depth gauge.

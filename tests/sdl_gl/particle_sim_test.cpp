@@ -70,5 +70,31 @@ TEST_F(Particles, EffectsGoneFromTheSceneAreForgottenAndQuadsFaceTheEye) {
   EXPECT_EQ(sim.liveCount(&snow), 0);
 }
 
+TEST_F(Particles, MotesHangAroundTheirEmitterAndFadeInAndOut) {
+  ParticleSystem& motes = effect(ParticleKind::Motes);
+  motes.lifetime = 6;
+  motes.emissionRate = 20;
+  motes.maxParticles = 200;
+  motes.startSpeed = 0.05f;
+  run(0.2f);
+  std::vector<BillboardVertex> born;
+  sim.buildQuads(defaultFrameView(640, 480), born);
+  ASSERT_FALSE(born.empty());
+  for (const BillboardVertex& v : born) EXPECT_LT(v.rgba[3], 64) << "a mote just made comes out of the water slowly";
+  run(12);  // two lifetimes: old motes gone, new ones all about
+  std::vector<BillboardVertex> quads;
+  sim.buildQuads(defaultFrameView(640, 480), quads);
+  ASSERT_GT(quads.size(), 4u * 50);
+  int bright = 0;
+  for (size_t i = 0; i < quads.size(); i += 4) {
+    const Vec3 centre = (quads[i].position + quads[i + 2].position) * 0.5f;
+    // within the box they are made in, plus the little they drift in a lifetime
+    EXPECT_LT(std::max(std::abs(centre.x), std::abs(centre.z)), 3.6f);
+    EXPECT_LT(std::abs(centre.y), 2.4f);
+    bright += quads[i].rgba[3] > 150;
+  }
+  EXPECT_GT(bright, 0);
+}
+
 }  // namespace
 }  // namespace ballast::render

@@ -155,6 +155,30 @@ TEST_F(WindowedRender, UnderWaterTheFogHidesTheSky) {
   EXPECT_NEAR(deep.b, fog.to32().b, 3);
 }
 
+TEST_F(WindowedRender, FromBelowTheSurfaceIsABrightSheetThroughTheFog) {
+  const Color fog{0.13f, 0.388f, 0.4f, 1};
+  scene.render().fog = true;
+  scene.render().fogDensity = 0.39f;
+  scene.render().fogColor = fog;
+  sea.water->transform().setEulerAngles({0, 0, 180});
+  sea.box->setActive(false);
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  const auto brightness = [](const Texture2D& t) {
+    return channelMean(t, 140, 80, 180, 100, 0) + channelMean(t, 140, 80, 180, 100, 1) +
+           channelMean(t, 140, 80, 180, 100, 2);
+  };
+  const float fogBrightness = fog.r + fog.g + fog.b;
+  // a unit down, looking up steeply into the window of daylight overhead
+  sea.camera->transform().setPosition({0, kWaterLevel - 1, 0});
+  sea.camera->transform().setEulerAngles({-60, 0, 0});
+  EXPECT_GT(brightness(shoot(320, 180, "surface_from_below.png")), fogBrightness * 1.4f);
+  // nearly four units off along a low look, the sheet still stands out from the fog
+  sea.camera->transform().setEulerAngles({-15, 0, 0});
+  EXPECT_GT(std::abs(brightness(shoot(320, 180, "surface_from_below_far.png")) - fogBrightness), 0.12f);
+}
+
 TEST_F(WindowedRender, AHullJustBelowTheSurfaceShowsThroughIt) {
   // the camera above the water looks down at the box sunk a unit under it, as at a boat's first dive
   sea.camera->transform().setEulerAngles({25, 0, 0});

@@ -45,6 +45,10 @@ FrameLighting makeLighting(const RenderSettings& s, const SceneItems& items, dou
     l.sunRadiance = l.sunColor * items.sun->intensity;
   }
   l.ambient = rgb(s.ambient) * skyLook(static_cast<int>(s.skybox)).ambient;
+  // deep under water the light fails as it does at night, and the same floor and rim keep a hull readable
+  const Vec3 filter = rgb(s.lightFilter);
+  l.ambient *= filter;
+  l.sunRadiance *= filter;
   const float light = brightness(l.ambient + l.sunRadiance * 0.5f);
   const float night = std::clamp((kDuskLight - light) / (kDuskLight - kNightLight), 0.0f, 1.0f);
   l.rimLight = kMoonRim * night;

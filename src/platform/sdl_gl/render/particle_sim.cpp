@@ -18,6 +18,12 @@ constexpr float kWakeTeleport = 20.0f;
 // Snow falls in a box this wide (half-width) and high around its emitter.
 constexpr float kSnowHalfWidth = 12.0f;
 constexpr float kSnowHeight = 8.0f;
+// Motes hang in the water within this half-width around their emitter, and fade in and out over this share of
+// their life.
+constexpr float kMoteHalfWidth = 3.0f;
+constexpr float kMoteFade = 0.25f;
+// Closer to the eye than this a mote would be a blur the size of the screen: it is left out.
+constexpr float kMoteNearest = 0.5f;
 // How much a particle's size has grown by the end of its life, per kind.
 float growth(ParticleKind k) {
   switch (k) {
@@ -27,7 +33,8 @@ float growth(ParticleKind k) {
     case ParticleKind::Splash: return 1.6f;
     case ParticleKind::Explosion: return 2.5f;
     case ParticleKind::Bubbles:
-    case ParticleKind::Snow: return 1.0f;
+    case ParticleKind::Snow:
+    case ParticleKind::Motes: return 1.0f;
   }
   return 1.0f;
 }
@@ -75,6 +82,10 @@ void ParticleSimulator::emit(Emitter& e, const ParticleSystem& ps, const glm::ma
       p.position += Vec3(jitter.x * kSnowHalfWidth, rng_.range(0, kSnowHeight), jitter.z * kSnowHalfWidth);
       p.velocity = Vec3(jitter.x * 0.3f, -speed, jitter.z * 0.3f);
       break;
+    case ParticleKind::Motes:
+      p.position += Vec3(jitter.x, rng_.range(-1, 1) * 0.6f, jitter.z) * kMoteHalfWidth;
+      p.velocity = Vec3(jitter.z, jitter.y * 0.3f, jitter.x) * speed;
+      break;
   }
   e.particles.push_back(p);
 }
@@ -102,6 +113,9 @@ void ParticleSimulator::step(Particle& p, const ParticleSystem& ps, float dt) {
       break;
     case ParticleKind::Snow:
       p.velocity.x = 0.4f * std::sin(p.phase + p.age * 1.5f);
+      break;
+    case ParticleKind::Motes:  // stirred by a slow swell, sinking a little
+      p.velocity.y = ps.startSpeed * (0.3f * std::sin(p.phase + p.age * 0.8f) - 0.1f);
       break;
   }
   p.position += p.velocity * dt;
@@ -155,6 +169,7 @@ void ParticleSimulator::buildQuads(const FrameView& view, std::vector<BillboardV
     const ParticleSystem& ps = *system;
     const float grow = growth(ps.kind) - 1.0f;
     for (const Particle& p : e.particles) {
+      if (ps.kind == ParticleKind::Motes && glm::length(p.position - view.eye) < kMoteNearest) continue;
       const float t = p.age / p.life;
       const float half = 0.5f * p.size * (1.0f + grow * t);
       Color c = ps.color;
@@ -187,6 +202,10 @@ void ParticleSimulator::buildQuads(const FrameView& view, std::vector<BillboardV
           break;
         case ParticleKind::Snow:
           c.a *= std::min(1.0f, (1.0f - t) * 4.0f);
+          shape = BillboardShape::Dot;
+          break;
+        case ParticleKind::Motes:
+          c.a *= std::min({1.0f, t / kMoteFade, (1.0f - t) / kMoteFade});
           shape = BillboardShape::Dot;
           break;
       }

@@ -94,10 +94,15 @@ void main() {
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
   vec3 deep = vDeep;
 #ifdef FROM_BELOW
-  // from below the sky shows only through a window overhead; outside it the surface mirrors the deep
-  float window = smoothstep(0.62, 0.72, facing);
-  vec3 color = mix(deep * 0.7, skyAlong(abs(v.y)) * 0.8 + deep * 0.2, window);
+  // from below the sky shows through a bright window overhead whose rim trembles with the ripples; outside it
+  // the surface mirrors the deep. Where the ripples lie flat they gather the daylight into a drifting net.
+  float window = smoothstep(0.55, 0.8, facing);
+  float net = 1.0 - smoothstep(0.02, 0.12, length(slope));
+  vec3 daylight = uAmbient + uSunRadiance;
+  vec3 color = mix(deep, skyAlong(abs(v.y)) * daylight, window) + daylight * (0.35 * net);
   float alpha = 1.0;
+  // the daylight coming down carries further through the water than the light things throw back
+  dist *= 0.5;
 #else
   vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
   // the sun's glitter: the 256th power by squaring, far cheaper than pow
