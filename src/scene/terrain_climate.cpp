@@ -69,14 +69,15 @@ Rgb land(const GroundSample& s) {
   const float north = smooth(kNorthShoreSouth, kNorthShoreNorth, s.latitude);
   const float cliff = 1 - smooth(kShoreCliffUpness, kShoreBeachUpness, s.upness);
   const Rgb shore = mix(mix(kBeach, kShingle, north), mix(kLimestone, kGranite, north), cliff);
-  const Rgb ground = mix(shore, growth(s), smooth(kShoreTop, kShoreTop + kShoreBlend, s.aboveWater));
+  const float atShore = s.shore * (1 - smooth(kShoreTop, kShoreTop + kShoreBlend, s.aboveWater));
+  const Rgb ground = mix(growth(s), shore, atShore);
   const float snowLine = std::max(kSnowLineLowest, kSnowLineAt42 - kSnowLinePerDegree * (s.latitude - 42));
   const float rockLine = snowLine - std::min(kRockBelowSnow, snowLine * 0.5f);
   const float steep = 1 - smooth(kCliffUpness, kGentleUpness, s.upness);
   // moss and lichen creep over the gentler of the steep slopes in patches
   const float rock = std::max(smooth(rockLine, rockLine + (snowLine - rockLine) * 0.5f, s.aboveWater),
                               steep * (1 - 0.5f * smooth(0.5f, 0.8f, s.patch) * s.upness));
-  const Rgb bare = mix(ground, mix(kRock, kGranite, north), rock * smooth(kShoreTop, kShoreTop + kShoreBlend, s.aboveWater));
+  const Rgb bare = mix(ground, mix(kRock, kGranite, north), rock * (1 - atShore));
   const float line = snowLine - kHollowSnowBelow * std::max(s.hollow, 0.0f);
   return mix(bare, kSnow, smooth(line - 10, line + 10, s.aboveWater) * smooth(kCliffUpness - 0.2f, kCliffUpness, s.upness));
 }

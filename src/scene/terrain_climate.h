@@ -22,6 +22,7 @@ struct GroundSample {
   float jitter = 0;      // -1..1, a steady value per sample so neighbours differ a little
   float patch = 0.5f;    // 0..1, varying over a few hundred units: where woods, meadows and moss lie
   float hollow = 0;      // -1 a ridge .. 1 a hollow: ridges catch more of the sky than hollows
+  float shore = 0;       // 1 at the water's edge .. 0 inland: low ground away from the water is no beach
 };
 
 // The colour of the ground: sand and mud under the sea, a beach or a cliff at the shore, woods and meadows or the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,7 @@ class TerrainMesher {
   TerrainLook look_;
   std::vector<int> rowsAt_, colsAt_;  // sample offsets of the chunk being meshed
   std::vector<int> vertexOf_;         // mesh vertex of each of those samples, -1 if unused
+  std::vector<uint8_t> shoreSamples_;  // each sample's distance from the sea in samples, up to a shore's width
 };
 
 }  // namespace ballast

@@ -215,6 +215,36 @@ TEST_F(TerrainTest, ChunkMeshesFollowTheColliderWithinTheMemoryBudget) {
   EXPECT_LT(bytes, kBudgetBytes);
 }
 
+// The ground is coloured by its sea's latitude, read from the chart's fit to the globe: the Barents Sea's heights
+// lie under snow, the Black Sea's hills of the same height do not.
+TEST_F(TerrainTest, SnowLiesOnTheNorthernHeightsAndNotOnTheSouthernHills) {
+  struct Sea {
+    GameObject* harbour;
+    float from, to;   // heights above the water looked at
+    bool snow;        // most of that flat ground white, or none of it
+  };
+  for (const Sea& sea : {Sea{terrains_.mur, 130, 1000, true}, Sea{terrains_.nov, 100, 160, false}}) {
+    const GameObject& terrain = sea.harbour->transform().parent()->gameObject();
+    SCOPED_TRACE(terrain.name());
+    const float water = sea.harbour->transform().localPosition().y;
+    size_t flat = 0, white = 0;
+    for (const Transform* child : terrain.transform().children()) {
+      const MeshRenderer* r = child->gameObject().get<MeshRenderer>();
+      if (!r) continue;
+      const Mesh& m = *r->mesh;
+      for (size_t i = 0; i < m.positions.size(); ++i) {
+        const float above = m.positions[i].y - water;
+        if (above < sea.from || above > sea.to || m.normals[i].y < 0.95f) continue;
+        ++flat;
+        white += std::min({m.colors[i].r, m.colors[i].g, m.colors[i].b}) > 0.85f;
+      }
+    }
+    ASSERT_GT(flat, 50u);
+    if (sea.snow) EXPECT_GT(white, flat / 2);
+    else EXPECT_EQ(white, 0u);
+  }
+}
+
 // A strip of five chunks: deep sea, the coast, then land rolling away inland.
 HeightGrid coastStrip(float water) {
   HeightGrid g;
