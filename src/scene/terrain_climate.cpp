@@ -17,7 +17,7 @@ struct Rgb {
 constexpr Rgb kMud{0.22f, 0.24f, 0.21f};
 constexpr Rgb kSeaSand{0.60f, 0.56f, 0.42f};
 // The shore: a southern sand beach under pale limestone and clay cliffs; a northern shingle under dark granite.
-constexpr Rgb kBeach{0.80f, 0.74f, 0.55f}, kShingle{0.60f, 0.54f, 0.43f};
+constexpr Rgb kBeach{0.80f, 0.74f, 0.55f}, kShingle{0.68f, 0.62f, 0.48f};
 constexpr Rgb kLimestone{0.72f, 0.66f, 0.54f}, kGranite{0.36f, 0.31f, 0.27f};
 // Growth: woods and meadows, the southern steppe, the northern tundra's moss and its pale lichen.
 constexpr Rgb kForest{0.17f, 0.31f, 0.15f}, kMeadow{0.40f, 0.50f, 0.22f};
@@ -29,7 +29,7 @@ constexpr Rgb kSnow{0.92f, 0.93f, 0.95f};
 // Depth below the surface, world units, over which the sand of the shore gives way to mud.
 constexpr float kSandDepth = 8, kMudDepth = 40;
 // Height of the shore (beach or cliff foot) and of its blend into the country behind it.
-constexpr float kShoreTop = 3, kShoreBlend = 4;
+constexpr float kShoreTop = 2, kShoreBlend = 3;
 // A shore steeper than this (upward part of the normal) is a cliff, gentler than that a beach.
 constexpr float kShoreCliffUpness = 0.72f, kShoreBeachUpness = 0.86f;
 // Where the shore and the rock turn from the south's colours to the north's.

@@ -68,7 +68,7 @@ float jitterAt(int row, int col) {
 // Samples between the corners of the patches woods, meadows and moss are laid out in, coarse and fine.
 constexpr float kPatchCoarse = 11, kPatchFine = 4;
 // Samples from the sea at which the ground has left the shore behind.
-constexpr uint8_t kShoreSamples = 3;
+constexpr uint8_t kShoreSamples = 2;
 // Samples either side over which a hollow or a ridge is measured, whatever a chunk's spacing, so neighbouring
 // chunks agree; and the bend (height change per unit of distance) that counts as a full one.
 constexpr int kHollowSpan = 3;
