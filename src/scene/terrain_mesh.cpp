@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "scene/terrain_surf.h"
 
@@ -68,7 +67,7 @@ float jitterAt(int row, int col) {
 // Samples between the corners of the patches woods, meadows and moss are laid out in, coarse and fine.
 constexpr float kPatchCoarse = 11, kPatchFine = 4;
 // Samples from the sea at which the ground has left the shore behind.
-constexpr uint8_t kShoreSamples = 2;
+constexpr int kShoreSamples = 2;
 // Samples either side over which a hollow or a ridge is measured, whatever a chunk's spacing, so neighbouring
 // chunks agree; and the bend (height change per unit of distance) that counts as a full one.
 constexpr int kHollowSpan = 3;
@@ -134,24 +133,17 @@ TerrainChunkPlan planTerrainChunks(const HeightGrid& grid, float water) {
 }
 
 TerrainMesher::TerrainMesher(const HeightGrid& grid, const TerrainChunkPlan& plan, const TerrainLook& look)
-    : grid_(grid), plan_(plan), look_(look) {
-  // samples from the nearest sea sample, counted as king's moves and no further than a shore reaches
-  const int rows = grid.rows, cols = grid.cols;
-  shoreSamples_.assign(grid.heights.size(), kShoreSamples);
-  for (size_t i = 0; i < grid.heights.size(); ++i)
-    if (grid.heights[i] < look.water) shoreSamples_[i] = 0;
-  auto relax = [&](int r, int c, int dr, int dc) {
-    const int nr = r + dr, nc = c + dc;
-    if (nr < 0 || nr >= rows || nc < 0 || nc >= cols) return;
-    uint8_t& self = shoreSamples_[static_cast<size_t>(r) * cols + c];
-    self = std::min<uint8_t>(self, shoreSamples_[static_cast<size_t>(nr) * cols + nc] + 1);
-  };
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      for (const auto& [dr, dc] : {std::pair{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}}) relax(r, c, dr, dc);
-  for (int r = rows - 1; r >= 0; --r)
-    for (int c = cols - 1; c >= 0; --c)
-      for (const auto& [dr, dc] : {std::pair{1, 1}, {1, 0}, {1, -1}, {0, 1}}) relax(r, c, dr, dc);
+    : grid_(grid), plan_(plan), look_(look) {}
+
+int TerrainMesher::samplesFromSea(int row, int col) const {
+  // king's moves to the nearest sample under the water, looked for no further than a shore reaches
+  int nearest = kShoreSamples;
+  for (int dr = -kShoreSamples + 1; dr < kShoreSamples; ++dr)
+    for (int dc = -kShoreSamples + 1; dc < kShoreSamples; ++dc) {
+      const int r = std::clamp(row + dr, 0, grid_.rows - 1), c = std::clamp(col + dc, 0, grid_.cols - 1);
+      if (height(r, c) < look_.water) nearest = std::min(nearest, std::max(std::abs(dr), std::abs(dc)));
+    }
+  return nearest;
 }
 
 Vec3 TerrainMesher::normal(int row, int col, int step) const {
@@ -185,7 +177,7 @@ Color TerrainMesher::colourAt(float row, float col, float h, Vec3 n) const {
   const float x = look_.cornerX + col * grid_.cellSize, z = look_.cornerZ + row * grid_.cellSize;
   const int r = std::clamp(static_cast<int>(std::lround(row)), 0, grid_.rows - 1);
   const int k = std::clamp(static_cast<int>(std::lround(col)), 0, grid_.cols - 1);
-  const float fromSea = static_cast<float>(shoreSamples_[static_cast<size_t>(r) * grid_.cols + k]);
+  const float fromSea = static_cast<float>(samplesFromSea(r, k));
   const float shore = std::clamp((static_cast<float>(kShoreSamples) - fromSea) / (kShoreSamples - 1), 0.0f, 1.0f);
   return groundColour(GroundSample{h - look_.water, latitudeAt(look_.chart, x, z), n.y, jitterAt(r, k),
                                    patchAt(row, col), hollowAt(r, k), shore});
@@ -365,6 +357,11 @@ std::shared_ptr<Mesh> TerrainMesher::mesh(int index) {
         });
   for (int s = 0; s < 4; ++s)
     if (sides[s]) addSkirt(*m, c, s, sides[s]);
+  // the surf's cuts outgrew what was reserved: hand back the slack, the meshes live as long as the game
+  m->positions.shrink_to_fit();
+  m->normals.shrink_to_fit();
+  m->colors.shrink_to_fit();
+  m->indices.shrink_to_fit();
   return m;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +55,8 @@ class TerrainMesher {
   Vec3 normal(int row, int col, int step) const;
   // The spacing a sample's normal is taken over: the finest of the chunks it belongs to.
   int normalSpan(int row, int col, int step) const;
+  // Samples from a sample to the nearest one under the water, up to a shore's width.
+  int samplesFromSea(int row, int col) const;
   // -1 on a ridge .. 1 in a hollow, at a sample.
   float hollowAt(int row, int col) const;
   // The ground's colour at a point in samples (row, column) of height h with normal n.
@@ -74,7 +75,6 @@ class TerrainMesher {
   TerrainLook look_;
   std::vector<int> rowsAt_, colsAt_;  // sample offsets of the chunk being meshed
   std::vector<int> vertexOf_;         // mesh vertex of each of those samples, -1 if unused
-  std::vector<uint8_t> shoreSamples_;  // each sample's distance from the sea in samples, up to a shore's width
 };
 
 }  // namespace ballast

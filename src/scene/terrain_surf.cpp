@@ -12,11 +12,11 @@
 namespace ballast {
 
 namespace {
-constexpr int kLevels = 4;  // the band's foot, the waterline, close above it, the foam's top
+constexpr int kLevels = 3;  // the waterline, close above it, the foam's top
 // The levels close to the waterline, as a share of the band's reach: where a flat shore's narrow foam ends.
 constexpr float kNearShare = 0.16f;
 // Squares the waterline is filed in, as many foam widths across, so each vertex looks only at the pieces near it.
-constexpr float kBucketWidths = 4;
+constexpr float kBucketWidths = 20;
 
 Color lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -30,7 +30,7 @@ class SurfCutter {
         band_(band),
         ground_(ground),
         colour_(colour),
-        levels_{band.water - band.below, band.water, band.water + band.above * kNearShare, band.water + band.above} {
+        levels_{band.water, band.water + band.above * kNearShare, band.water + band.above} {
     nominal_.reserve(m.positions.size());
     for (const Vec3& p : m.positions) nominal_.push_back(p.y);
   }

@@ -26,10 +26,10 @@ using GroundColour = std::function<Color(Vec3 position, Vec3 normal)>;
 // aground on.
 using SurfGround = std::function<Vec3(Vec3 from, Vec3 to, float level)>;
 
-// Cuts the triangles of m from index firstIndex on that cross the band's levels (its foot, the waterline, a level
-// close above it, the foam's top) along those levels, colours the new vertices by colour and tints every vertex
-// within the band toward foam, most on the waterline. An edge is cut once, where ground says, for the triangles on
-// both its sides, so no crack opens.
+// Cuts the triangles of m from index firstIndex on that cross the band's levels (the waterline, a level close above
+// it, the foam's top; under the water the sea hides the foam's edge, which is left uncut) along those levels,
+// colours the new vertices by colour and tints every vertex within the band toward foam, most on the waterline.
+// An edge is cut once, where ground says, for the triangles on both its sides, so no crack opens.
 void cutSurf(Mesh& m, size_t firstIndex, const SurfBand& band, const SurfGround& ground, const GroundColour& colour);
 
 }  // namespace ballast

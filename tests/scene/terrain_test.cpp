@@ -305,6 +305,35 @@ TEST(TerrainChunks, SpacingCoarsensInlandAndSkirtsCloseTheSeamsBetweenSpacings) 
   }
 }
 
+// A sample on a seam between chunks of different spacings is lit and coloured alike from both sides, so the
+// seam shows no change of shade.
+TEST(TerrainChunks, SamplesOnASeamLookTheSameFromBothChunks) {
+  constexpr float kWater = 100;
+  const HeightGrid g = coastStrip(kWater);
+  const TerrainChunkPlan plan = planTerrainChunks(g, kWater);
+  TerrainMesher mesher(g, plan, TerrainLook{kWater, {}, 0, 0});
+  for (int left = 1; left + 1 < 5; ++left) {
+    SCOPED_TRACE("seam after chunk " + std::to_string(left));
+    const std::shared_ptr<Mesh> west = mesher.mesh(left), east = mesher.mesh(left + 1);
+    ASSERT_TRUE(west && east);
+    const float edgeX = static_cast<float>(kChunkCells) * g.cellSize;
+    int shared = 0;
+    for (size_t i = 0; i < east->positions.size(); ++i) {
+      const Vec3& e = east->positions[i];
+      if (e.x != 0) continue;
+      for (size_t j = 0; j < west->positions.size(); ++j) {
+        const Vec3& w = west->positions[j];
+        if (w.x != edgeX || w.z != e.z || w.y != e.y) continue;  // the same sample on the surface
+        ++shared;
+        expectNear(west->normals[j], east->normals[i], 1e-5f);
+        EXPECT_EQ(west->colors[j], east->colors[i]) << "row " << e.z / g.cellSize;
+        break;
+      }
+    }
+    EXPECT_GT(shared, 2);
+  }
+}
+
 TEST(TerrainFiles, AMissingOrBrokenFileFailsNamingItAndBuildsNothing) {
   const fs::path source = fs::path(BALLAST_ASSET_DIR) / "terrain";
   struct Case {
