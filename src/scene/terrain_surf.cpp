@@ -13,7 +13,7 @@ namespace ballast {
 
 namespace {
 constexpr int kLevels = 3;  // the waterline, close above it, the foam's top
-// The levels close to the waterline, as a share of the band's reach: where a flat shore's narrow foam ends.
+// The level close above the waterline, as a share of the band's reach: where a flat shore's narrow foam ends.
 constexpr float kNearShare = 0.16f;
 // Squares the waterline is filed in, as many foam widths across, so each vertex looks only at the pieces near it.
 constexpr float kBucketWidths = 20;
