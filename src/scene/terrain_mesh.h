@@ -39,8 +39,9 @@ struct TerrainLook {
   float cornerX = 0, cornerZ = 0;  // where the grid's corner sample lies in the terrain's frame
 };
 
-// Meshes chunks of one grid: smooth shared vertices coloured by height and latitude, hidden sea bed left out,
-// and skirts hanging from the edges that meet a chunk of another spacing so no crack shows between them.
+// Meshes chunks of one grid: smooth shared vertices coloured by height, slope and latitude, hidden sea bed left
+// out, surf cut in along the waterline, and skirts hanging from the edges that meet a chunk of another spacing so
+// no crack shows between them.
 class TerrainMesher {
  public:
   TerrainMesher(const HeightGrid& grid, const TerrainChunkPlan& plan, const TerrainLook& look);
@@ -52,11 +53,21 @@ class TerrainMesher {
   float height(int row, int col) const { return grid_.heights[static_cast<size_t>(row) * grid_.cols + col]; }
   bool shown(float h) const { return h > look_.water - kHiddenDepth; }
   Vec3 normal(int row, int col, int step) const;
-  Color colour(int row, int col, Vec3 normal) const;
+  // The spacing a sample's normal is taken over: the finest of the chunks it belongs to.
+  int normalSpan(int row, int col, int step) const;
+  // Samples from a sample to the nearest one under the water, up to a shore's width.
+  int samplesFromSea(int row, int col) const;
+  // -1 on a ridge .. 1 in a hollow, at a sample.
+  float hollowAt(int row, int col) const;
+  // The ground's colour at a point in samples (row, column) of height h with normal n.
+  Color colourAt(float row, float col, float h, Vec3 n) const;
   void vertex(Mesh& m, const TerrainChunk& c, int row, int col, int step, float drop) const;
   // Neighbour spacing across each side (south, north, west, east) when it differs and a skirt is needed; else 0.
   void skirtSides(int index, int out[4]) const;
-  float skirtDepth(const TerrainChunk& c, int side, int coarse, int fine) const;
+  // Where the ground under the edge from..to of chunk c (chunk frame) meets a level; on a side a skirt hangs from
+  // (sides as skirtSides gives them) on or below that side's line.
+  Vec3 cutPoint(const TerrainChunk& c, const int sides[4], Vec3 from, Vec3 to, float level) const;
+  float skirtDepth(const TerrainChunk& c, int side, int coarse) const;
   void addSkirt(Mesh& m, const TerrainChunk& c, int side, int neighbourStep);
 
   const HeightGrid& grid_;

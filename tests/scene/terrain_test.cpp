@@ -215,6 +215,36 @@ TEST_F(TerrainTest, ChunkMeshesFollowTheColliderWithinTheMemoryBudget) {
   EXPECT_LT(bytes, kBudgetBytes);
 }
 
+// The ground is coloured by its sea's latitude, read from the chart's fit to the globe: the Barents Sea's heights
+// lie under snow, the Black Sea's hills of the same height do not.
+TEST_F(TerrainTest, SnowLiesOnTheNorthernHeightsAndNotOnTheSouthernHills) {
+  struct Sea {
+    GameObject* harbour;
+    float from, to;   // heights above the water looked at
+    bool snow;        // most of that flat ground white, or none of it
+  };
+  for (const Sea& sea : {Sea{terrains_.mur, 130, 1000, true}, Sea{terrains_.nov, 100, 160, false}}) {
+    const GameObject& terrain = sea.harbour->transform().parent()->gameObject();
+    SCOPED_TRACE(terrain.name());
+    const float water = sea.harbour->transform().localPosition().y;
+    size_t flat = 0, white = 0;
+    for (const Transform* child : terrain.transform().children()) {
+      const MeshRenderer* r = child->gameObject().get<MeshRenderer>();
+      if (!r) continue;
+      const Mesh& m = *r->mesh;
+      for (size_t i = 0; i < m.positions.size(); ++i) {
+        const float above = m.positions[i].y - water;
+        if (above < sea.from || above > sea.to || m.normals[i].y < 0.95f) continue;
+        ++flat;
+        white += std::min({m.colors[i].r, m.colors[i].g, m.colors[i].b}) > 0.85f;
+      }
+    }
+    ASSERT_GT(flat, 50u);
+    if (sea.snow) EXPECT_GT(white, flat / 2);
+    else EXPECT_EQ(white, 0u);
+  }
+}
+
 // A strip of five chunks: deep sea, the coast, then land rolling away inland.
 HeightGrid coastStrip(float water) {
   HeightGrid g;
@@ -272,6 +302,35 @@ TEST(TerrainChunks, SpacingCoarsensInlandAndSkirtsCloseTheSeamsBetweenSpacings) 
       }
     }
     EXPECT_GT(hanging, 0) << "no skirt on the seam";
+  }
+}
+
+// A sample on a seam between chunks of different spacings is lit and coloured alike from both sides, so the
+// seam shows no change of shade.
+TEST(TerrainChunks, SamplesOnASeamLookTheSameFromBothChunks) {
+  constexpr float kWater = 100;
+  const HeightGrid g = coastStrip(kWater);
+  const TerrainChunkPlan plan = planTerrainChunks(g, kWater);
+  TerrainMesher mesher(g, plan, TerrainLook{kWater, {}, 0, 0});
+  for (int left = 1; left + 1 < 5; ++left) {
+    SCOPED_TRACE("seam after chunk " + std::to_string(left));
+    const std::shared_ptr<Mesh> west = mesher.mesh(left), east = mesher.mesh(left + 1);
+    ASSERT_TRUE(west && east);
+    const float edgeX = static_cast<float>(kChunkCells) * g.cellSize;
+    int shared = 0;
+    for (size_t i = 0; i < east->positions.size(); ++i) {
+      const Vec3& e = east->positions[i];
+      if (e.x != 0) continue;
+      for (size_t j = 0; j < west->positions.size(); ++j) {
+        const Vec3& w = west->positions[j];
+        if (w.x != edgeX || w.z != e.z || w.y != e.y) continue;  // the same sample on the surface
+        ++shared;
+        expectNear(west->normals[j], east->normals[i], 1e-5f);
+        EXPECT_EQ(west->colors[j], east->colors[i]) << "row " << e.z / g.cellSize;
+        break;
+      }
+    }
+    EXPECT_GT(shared, 2);
   }
 }
 
