@@ -198,6 +198,22 @@ TEST_F(WindowedRender, AHullJustBelowTheSurfaceShowsThroughIt) {
   EXPECT_LT(deep, shallow * 0.5f) << "deeper down the sea swallows the hull";
 }
 
+TEST_F(WindowedRender, ASeeThroughHullOverTheSeaLetsTheSeaShow) {
+  // the same box whole and then half see-through, standing on the sea that shows what lies beneath it
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  const auto yellowness = [&](float alpha) {
+    sea.box->get<MeshRenderer>()->tint = Color{1, 1, 1, alpha};
+    const Texture2D t = shoot(320, 180, "see_through_box_" + std::to_string(static_cast<int>(alpha * 10)) + ".png");
+    return channelMean(t, 150, 80, 170, 100, 0) - channelMean(t, 150, 80, 170, 100, 2);
+  };
+  const float whole = yellowness(1), half = yellowness(0.4f);
+  EXPECT_GT(whole, 0.3f);
+  EXPECT_LT(half, whole * 0.75f) << "a see-through hull is drawn as if solid";
+  EXPECT_GT(half, 0.05f) << "a see-through hull vanishes";
+}
+
 TEST_F(WindowedRender, AFaceSeenFromItsFrontKeepsItsOwnNormal) {
   // two nearly flat white squares below the eye, lit from straight above, as the far side of a hill seen
   // over its crest: their smoothed normals lean 37 degrees, one toward the eye and one away; both are lit alike

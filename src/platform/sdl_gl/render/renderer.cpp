@@ -117,8 +117,12 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_BLEND);
   if (!underwater) sky_.draw(view, light);
+  // see-through things blend by their own alpha and leave the frame's as it is
   gl::Enable(GL_BLEND);
-  meshes_.draw(translucent_, view, light);
+  blendOver();
+  FrameLighting seeThrough = light;
+  seeThrough.markBeneath = false;
+  meshes_.draw(translucent_, view, seeThrough);
 
   particles_.update(items_.particles, effectSeconds);
   quads_.clear();
