@@ -83,12 +83,28 @@ bool Renderer::eyeUnderWater(const FrameView& view) const {
 
 void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, const FrameOverlay* overlay) {
   ++frame_;
+  ui_.layout(scene, height, overlay);
+  gl::Viewport(0, 0, width, height);
+  if (ui_.coversScreen(width, height)) {  // a screen such as the menu hides the world: none of it is drawn
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    drawWorld(scene, width, height, effectSeconds);
+  }
+  gl::Disable(GL_DEPTH_TEST);
+  blendOver();
+  ui_.draw(width, height, overlay != nullptr);
+  gl::DepthMask(GL_TRUE);
+  if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
+}
+
+void Renderer::drawWorld(Scene& scene, int width, int height, float effectSeconds) {
   gatherScene(scene.root(), items_);
   const FrameView view = items_.camera ? makeFrameView(*items_.camera, width, height) : defaultFrameView(width, height);
   FrameLighting light = makeLighting(scene.render(), items_, scene.time().time);
   sky_.prepare(static_cast<int>(scene.render().skybox), light, width, height);
 
-  gl::Viewport(0, 0, width, height);
   gl::DepthMask(GL_TRUE);
   // under the sky's lowest edge the frame shows haze; under the sea surface the fog hides the sky as well
   const SkyLook& look = skyLook(static_cast<int>(scene.render().skybox));
@@ -130,12 +146,6 @@ void Renderer::draw(Scene& scene, int width, int height, float effectSeconds, co
   for (const LineDraw& l : items_.lines) buildLineRibbon(l, view, quads_);
   blendPremultiplied();
   billboards_.draw(quads_, view, light);
-
-  gl::Disable(GL_DEPTH_TEST);
-  blendOver();
-  ui_.draw(scene, width, height, overlay);
-  gl::DepthMask(GL_TRUE);
-  if (frame_ % kCollectEvery == 0) cache_.collect(frame_);
 }
 
 }  // namespace ballast::render

@@ -31,6 +31,8 @@ class Renderer {
   void forgetScene();
 
  private:
+  // Sky, meshes, water, particles and lines into the frame.
+  void drawWorld(Scene& scene, int width, int height, float effectSeconds);
   void cull(const FrameView& view);
   // The height and colour of the sea in view, for what lies below it.
   void seaUnder(FrameLighting& light) const;

@@ -88,9 +88,19 @@ bool UiPass::uploadGlyphs() {
   return true;
 }
 
-void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overlay) {
+void UiPass::layout(Scene& scene, int height, const FrameOverlay* overlay) {
   geometry_.build(scene, atlas_, sprites_);
   if (overlay) overlay_.buildOverlay(*overlay, height, atlas_);
+}
+
+bool UiPass::coversScreen(int width, int height) const {
+  const ScreenBox screen{Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))};
+  for (const ScreenBox& b : geometry_.opaqueBoxes())
+    if (b.holds(screen)) return true;
+  return false;
+}
+
+void UiPass::draw(int width, int height, bool withOverlay) {
   if (uploadGlyphs()) cache_.forget();  // letters placed anew: what the cache holds may be stale
   program_.use();
   gl::Uniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
@@ -105,7 +115,7 @@ void UiPass::draw(Scene& scene, int width, int height, const FrameOverlay* overl
     upload(quads_, geometry_.vertices());
     drawRuns(quads_, geometry_.batches().data(), geometry_.batches().data() + geometry_.batches().size());
   }
-  if (overlay) {
+  if (withOverlay) {
     upload(quads_, overlay_.vertices());
     drawRuns(quads_, overlay_.batches().data(), overlay_.batches().data() + overlay_.batches().size());
   }

@@ -23,8 +23,12 @@ class UiPass {
   ~UiPass();
   // Builds the program, opens the fonts; false with the reason.
   bool init(bool gles, std::string& error);
-  // Lays out and draws the scene's interface on a screen of the given pixel size, with the overlay when given.
-  void draw(Scene& scene, int width, int height, const FrameOverlay* overlay);
+  // Lays out the scene's interface (the overlay, when given, on a screen that many pixels high).
+  void layout(Scene& scene, int height, const FrameOverlay* overlay);
+  // Whether what was laid out covers the whole screen with opaque pixels, so nothing drawn beneath can show.
+  bool coversScreen(int width, int height) const;
+  // Draws what was laid out over the frame.
+  void draw(int width, int height, bool withOverlay);
 
  private:
   // A vertex buffer with its attribute layout.
