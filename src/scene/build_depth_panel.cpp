@@ -11,8 +11,8 @@ namespace ballast {
 
 namespace {
 const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f);
-// The panel sits on the left edge between the compass below (its top 480 up) and the launcher panels above
-// (their lower edge 735 up on a 16:9 screen), touching neither.
+// The panel sits on the left edge over the compass (its top 480 up), low enough to stay clear of the launcher
+// panels along the top edge on the shortest screens (their lower edge 162 down from the top).
 const Vec2 kPanelPlace(40, 486), kPanelSize(430, 246);
 // Buttons in two columns and four rows, from the panel's lower-left corner.
 const Vec2 kButtonSize(112, 52), kFirstButton(22, 181), kButtonStep(118, -57);

@@ -31,8 +31,9 @@ constexpr Color kClear{1, 1, 1, 0};
 // The corner buttons' discs and how much of a disc the icon on it takes.
 constexpr Color kIconDisc{0.93f, 0.9f, 0.8f, 0.92f};
 constexpr float kIconShare = 0.66f;
-// The strength bars: their top-left corner, length and row step; the badges before them.
-const Vec2 kBarsCorner(520, -40);
+// The strength bars: their top-left corner (right of the launcher panels, above the row of round buttons at the
+// top right), length and row step; the badges before them.
+const Vec2 kBarsCorner(790, -20);
 constexpr float kBarLength = 360, kBarStep = 40, kBadgeSize = 36;
 constexpr Color kBadgeFace{0.12f, 0.26f, 0.2f, 1};
 constexpr Color kBadgeMark{0.95f, 0.9f, 0.75f, 1};

@@ -12,10 +12,12 @@ namespace ballast {
 
 namespace {
 const Vec2 kTopLeft(0, 1), kLeft(0, 0.5f), kCentre(0.5f, 0.5f), kBottomLeft(0, 0);
-// The launcher panels sit top left under the strength bars; the timer dial right of the compass, above the
-// view buttons, clear of the depth panel (it lay under that panel's left edge as a second frame).
-const Vec2 kCountAt(30, -175), kPanelAt(170, -175), kTimerAt(490, 260);
-constexpr float kPanelHeight = 170, kButtonSize = 120, kButtonGap = 20;
+// The torpedo count and the launcher panels sit along the top edge left of the strength bars, so the left column
+// below them keeps only the depth panel over the compass and fits the shortest screens; the timer dial right of
+// the compass, above the view buttons, clear of the depth panel (it lay under that panel's left edge as a second
+// frame).
+const Vec2 kCountAt(30, -12), kPanelAt(170, -12), kTimerAt(490, 260);
+constexpr float kPanelHeight = 150, kButtonSize = 120, kButtonGap = 15;
 const Vec2 kTimerSize(220, 240), kDialSize(190, 190), kArrowSize(170, 170);
 constexpr Color kTorpedoGrey{0.45f, 0.5f, 0.48f, 1}, kWarheadBrass{0.75f, 0.6f, 0.3f, 1};
 
@@ -50,9 +52,9 @@ GameObject& launcherPanel(SceneParts& parts, WidgetFactory& ui, const char* name
 // The torpedo count under a small torpedo.
 GameObject& counter(SceneParts& parts, WidgetFactory& ui) {
   GameObject& box = ui.image(*parts.canvas, "textNumT", kTopLeft, kCountAt, Vec2(130, kPanelHeight), "panel");
-  ui.image(box, "torpedoBody", kCentre, Vec2(-6, 45), Vec2(84, 16), "", kTorpedoGrey);
-  ui.image(box, "torpedoNose", kCentre, Vec2(42, 45), Vec2(14, 12), "", kWarheadBrass);
-  ui.text(box, "textTorp", kCentre, Vec2(0, -22), Vec2(120, 90), "0", 72);
+  ui.image(box, "torpedoBody", kCentre, Vec2(-6, 42), Vec2(84, 16), "", kTorpedoGrey);
+  ui.image(box, "torpedoNose", kCentre, Vec2(42, 42), Vec2(14, 12), "", kWarheadBrass);
+  ui.text(box, "textTorp", kCentre, Vec2(0, -18), Vec2(120, 90), "0", 72);
   return box;
 }
 

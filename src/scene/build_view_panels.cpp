@@ -12,13 +12,14 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kTop(0.5f, 1), kBottomLeft(0, 0);
+const Vec2 kCentre(0.5f), kTop(0.5f, 1), kTopRight(1, 1), kBottomLeft(0, 0);
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBlack{0, 0, 0, 1};
 // The round eyepiece and sight fill the screen's height; black bars close the sides.
 constexpr float kEyepiece = 1080, kSideBar = 1200;
-// The bearing dial of the periscope, on the black beside the glass.
-const Vec2 kDialAt(720, 180), kDialSize(220, 220);
+// The bearing dial of the periscope, on the black in the top right corner (its centre from that corner), right of
+// the map button and above the port button on the shortest screens; its index stands on its top edge.
+const Vec2 kDialAt(-150, -140), kDialSize(220, 220), kIndexSize(24, 24);
 // Identification read-out: four texts across the top, under the message line.
 constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
 const Vec2 kReadoutSize(320, 100);
@@ -28,10 +29,13 @@ void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
   GameObject& panel = viewSurface(ui, *parts.canvas, "panelPer");
   ui.onPointer(panel, *parts.controllers, "ButtonManager", "raySheep", "periscopeRot");
   eyepiece(ui, panel, "periscope_mask");
-  GameObject& dial = ui.image(panel, "obzorRt", kCentre, kDialAt, kDialSize, "compass_ring");
-  passThrough(dial);
-  passThrough(ui.image(panel, "obzorIndex", kCentre, kDialAt + Vec2(0, kDialSize.y * 0.5f), Vec2(24, 24),
-                       "compass_marker"));
+  GameObject& dial = ui.image(panel, "obzorRt", kTopRight, kDialAt, kDialSize, "compass_ring");
+  GameObject& index = ui.image(panel, "obzorIndex", kTopRight, kDialAt + Vec2(0, kDialSize.y * 0.5f), kIndexSize,
+                               "compass_marker");
+  for (GameObject* o : {&dial, &index}) {
+    o->get<Widget>()->pivot = kCentre;  // placed by its centre, and the dial turns about it
+    passThrough(*o);
+  }
   helm.panelPer = &panel;
   helm.obzorRt = &dial;
   GameObject& zoom = viewButton(ui, *parts.viewRow, "buttonKrat", kZoomSlot, "button_round", "buttonKratPress");

@@ -7,10 +7,10 @@ namespace ballast {
 class GameObject;
 class WidgetFactory;
 
-// The view buttons sit in a row along the bottom, between the compass and the speed panel; the buttons of a
-// view's own controls (binoculars, zoom, gun sight) sit above the button of that view.
+// The view buttons sit in a row along the bottom, between the compass and the speed panel (clear of it on a 4:3
+// screen too); the buttons of a view's own controls (binoculars, zoom, gun sight) sit above the button of that view.
 inline const Vec2 kViewButton{88, 88};
-inline constexpr float kViewRowX = 555, kViewRowStep = 94, kViewRowY = 70;
+inline constexpr float kViewRowX = 490, kViewRowStep = 90, kViewRowY = 70;
 inline const Vec2 kAroundSlot{kViewRowX, kViewRowY};
 inline const Vec2 kTowerSlot{kViewRowX + kViewRowStep, kViewRowY};
 inline const Vec2 kPeriscopeSlot{kViewRowX + 2 * kViewRowStep, kViewRowY};

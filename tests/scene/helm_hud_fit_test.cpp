@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "boat/boat_class.h"
 #include "boat/button_manager.h"
 #include "dock/office.h"
 #include "shell/menu.h"
@@ -128,6 +131,99 @@ TEST(HelmHud, EveryControlOfEachPanelPositionIsWhollyOnScreenAtEveryAspect) {
     const CanvasRect plate = scene.ui().rectOf(panel);
     EXPECT_GE(plate.min.x, 0) << s.name;
     EXPECT_GE(plate.min.y, 0) << s.name;
+  }
+}
+
+// The part of the HUD a widget belongs to: the canvas's own child it hangs under, except that each view button
+// and each control on a view panel stands on its own.
+const GameObject* partOf(const GameObject& w, const GameObject& canvas, const std::vector<const GameObject*>& rows) {
+  const GameObject* o = &w;
+  for (;;) {
+    const GameObject& parent = o->transform().parent()->gameObject();
+    if (&parent == &canvas) return o;
+    for (const GameObject* r : rows)
+      if (&parent == r) return o;
+    o = &parent;
+  }
+}
+
+TEST(HelmHud, PeriscopeViewOfEveryLauncherKindHasNoControlOnAnotherAtEveryAspect) {
+  const Screen screens[] = {{"16:9", 1920, 1080}, {"16:10", 1728, 1080}, {"4:3", 1440, 1080},
+                            {"19.5:9 phone", 2340, 1080}, {"21:9", 2520, 1080}, {"16:9 small", 1280, 720}};
+  struct Kind {
+    const char* name;
+    Launchers launchers;
+  };
+  const Kind kinds[] = {{"one tube", Launchers::oneTube}, {"two tubes", Launchers::twoTubes},
+                        {"four collars", Launchers::dropCollars}};
+  for (const Screen& s : screens) {
+    for (const Kind& k : kinds) {
+      testing::GameScene game(s.width, s.height);
+      ASSERT_TRUE(game.built);
+      game.run(2);
+      Scene& scene = game.scene;
+      scene.find("scrObj")->get<Menu>()->closeMenu();
+      int boat = 1;
+      while (boatClassParams(boat).launchers != k.launchers) ++boat;
+      Menu::numBoat = boat;
+      ButtonManager& helm = *scene.find("scrObj")->get<ButtonManager>();
+      helm.periscopeButton();
+      // what shows only at times, shown as it would be: the port button, the task and map buttons, a
+      // reloading tube's dial, a long message
+      scene.find("scrObj")->get<Office>()->buttonPort->setActive(true);
+      for (const char* atTimes : {"buttonTask", "buttonTactic"}) scene.find(atTimes)->setActive(true);
+      helm.timer.get()->setActive(true);
+      helm.message = "Capitaine, nous nous échouons.";
+      helm.showTextScreen();
+      helm.speedPanel.get()->get<Widget>()->anchoredPosition.x = helm.openPos;
+      GameObject& canvas = *scene.ui().canvas();
+      GameObject& periscope = *helm.panelPer.get();
+      // the sea surfaces and the eyepiece's glass and black lie under everything on purpose
+      std::vector<const GameObject*> under{helm.dragImageAround.get()};
+      for (Transform* c : periscope.transform().children())
+        if (c->gameObject().name() == "glass" || c->gameObject().name().rfind("bar", 0) == 0)
+          under.push_back(&c->gameObject());
+      std::vector<GameObject*> widgets;
+      collect(canvas, under, widgets);
+      std::erase(widgets, &periscope);
+      const std::vector<const GameObject*> rows{scene.find("viewButtons"), &periscope};
+      const Vec2 window = scene.ui().canvasSize();
+      const char* at = s.name;
+      for (const GameObject* w : widgets) {
+        const CanvasRect r = scene.ui().rectOf(*w);
+        EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.min.x + r.size.x <= window.x + 0.5f &&
+                    r.min.y + r.size.y <= window.y + 0.5f)
+            << w->path() << " lies partly outside the " << at << " window with " << k.name;
+      }
+      // the message line's plate reaches a little past its letters
+      const auto place = [&](const GameObject& w) {
+        CanvasRect r = scene.ui().rectOf(w);
+        if (&w == helm.owerText.get()) {
+          const Vec2 platePad(24, 12);
+          r.min -= platePad;
+          r.size += 2.0f * platePad;
+        }
+        return r;
+      };
+      // the compass's marker rides on the compass, the periscope dial's index on that dial
+      const GameObject* dialIndex = scene.find("obzorIndex");
+      const auto ridesOn = [&](const GameObject* a, const GameObject* b) {
+        return (a == helm.moveOb.get() && b == helm.kompasPan.get()) || (a == dialIndex && b == helm.obzorRt.get());
+      };
+      std::set<std::pair<const GameObject*, const GameObject*>> clashes;  // each pair of parts told once
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        const GameObject* a = partOf(*widgets[i], canvas, rows);
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+          const GameObject* b = partOf(*widgets[j], canvas, rows);
+          if (a == b || ridesOn(a, b) || ridesOn(b, a) || clashes.contains({a, b})) continue;
+          if (!overlap(place(*widgets[i]), place(*widgets[j]))) continue;
+          clashes.insert({a, b});
+          clashes.insert({b, a});
+          ADD_FAILURE() << widgets[i]->path() << " and " << widgets[j]->path() << " overlap at " << at << " with "
+                        << k.name;
+        }
+      }
+    }
   }
 }
 

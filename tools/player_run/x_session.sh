@@ -75,13 +75,13 @@ fire_at_convoy() {
   reached "$1"
   click 236 693           # depth panel: periscope depth
   reached "$2"
-  click 787 114           # the periscope
+  click 714 114           # the periscope
   sleep 2
-  click 787 208           # its zoom, x4
+  click 714 204           # its zoom, x4
   sleep 2
   drag 900 540 1000 540   # trim the aim on the glass
   sleep 1
-  click 250 820           # the launcher button
+  click 245 993           # the launcher button
 }
 
 # The tactical map's button, its zoom slider to 3 (a view 30 units high), waypoint mode, a waypoint 46 units
