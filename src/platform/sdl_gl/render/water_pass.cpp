@@ -54,7 +54,9 @@ flat out float vAlpha;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   // the swell fades out where the sea's cells grow too wide to carry it
-  float near = 1.0 - smoothstep(40.0, 120.0, distance(world.xyz, uEye));
+  float eyeDistance = distance(world.xyz, uEye);
+  // and it lies down right around the eye, so a crest never swallows a periscope or a camera near the water
+  float near = (1.0 - smoothstep(40.0, 120.0, eyeDistance)) * smoothstep(1.5, 6.0, eyeDistance);
   // the long swell bends slowly enough to take its slope from the vertices
   world.y += swell(world.xz, uTime, vSwellSlope) * near;
   vSwellSlope *= near;
