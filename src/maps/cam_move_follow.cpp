@@ -140,6 +140,13 @@ void CamMove::follow(float dt) {
 
 void CamMove::camLevel() {
   const float hw = ButtonManager::highWater;
+  // mounted on an eyepiece (periscope, gun sight) the camera goes where the eyepiece goes: a snap across the
+  // band would shift it off the eyepiece for good, so it only takes the look of the side the eyepiece is on
+  const GameObject* rig = EmptyObj.get();
+  if (rig && transform().parent() != &rig->transform()) {
+    if ((camY < hw) != downCamWater && !Office::dockMode && !Map::mapMode) onOffDeptObj();
+    return;
+  }
   if (!(camY > hw - kSurfaceBand && camY < hw + kSurfaceBand)) {
     // a slow frame can carry the camera over the whole band at once: it still takes the look of its side
     if ((camY < hw) != downCamWater && !Office::dockMode && !Map::mapMode) onOffDeptObj();

@@ -25,7 +25,7 @@ constexpr Color kIron{0.14f, 0.15f, 0.15f, 1};  // rails, guards, periscopes
 // How far aft of the bridge's eye point the periscope stands.
 constexpr float kPeriscopeAft = 0.05f;
 // The periscope's height above the tower.
-constexpr float kPeriscopeHeight = 0.35f;
+constexpr float kPeriscopeHeight = 0.6f;
 
 // Body settings shared by the five boats: light drag ahead, heavy drag sideways and up and down, so the
 // thrust gives the class's top speed while depth keeping settles within its band and turns do not skid.
