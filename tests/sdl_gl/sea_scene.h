@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/camera.h"
+#include "platform/graded_grid.h"
 #include "platform/light.h"
 #include "platform/mesh.h"
 #include "platform/particle_system.h"
@@ -34,23 +35,9 @@ inline std::shared_ptr<Mesh> boxMesh(Vec3 half, Color color) {
   return m;
 }
 
-// A flat square grid of cells × cells quads, side world units across, centred on its object.
+// A flat square grid of cells × cells equal quads, side world units across, centred on its object.
 inline std::shared_ptr<Mesh> gridMesh(int cells, float side, Color color) {
-  auto m = std::make_shared<Mesh>();
-  const float step = side / static_cast<float>(cells);
-  for (int z = 0; z <= cells; ++z)
-    for (int x = 0; x <= cells; ++x) {
-      m->positions.push_back({x * step - side / 2, 0, z * step - side / 2});
-      m->normals.push_back({0, 1, 0});
-      m->colors.push_back(color);
-    }
-  const auto row = static_cast<uint32_t>(cells + 1);
-  for (uint32_t z = 0; z < static_cast<uint32_t>(cells); ++z)
-    for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
-      const uint32_t i = z * row + x;
-      m->indices.insert(m->indices.end(), {i, i + row, i + row + 1, i, i + row + 1, i + 1});
-    }
-  return m;
+  return gradedGrid(side, cells, side / static_cast<float>(cells), color);
 }
 
 // A widget under parent anchored at a point of it, with a size in canvas units.
