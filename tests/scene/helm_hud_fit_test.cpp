@@ -180,18 +180,20 @@ std::vector<std::pair<Ref<GameObject> ButtonManager::*, std::string>> longestRea
   return r;
 }
 
-TEST(HelmHud, AllAroundAndPeriscopeViewsHaveNoControlOnAnotherAtEveryAspect) {
+TEST(HelmHud, NoViewHasAControlOnAnotherAtEveryAspect) {
   const Screen screens[] = {{"16:9", 1920, 1080}, {"16:10", 1728, 1080}, {"4:3", 1440, 1080},
                             {"19.5:9 phone", 2340, 1080}, {"21:9", 2520, 1080}, {"16:9 small", 1280, 720}};
   struct View {
     const char* name;
-    bool periscope;
+    void (ButtonManager::*open)();
     Launchers launchers;
   };
-  const View views[] = {{"the all-around view", false, Launchers::oneTube},
-                        {"the periscope with one tube", true, Launchers::oneTube},
-                        {"the periscope with two tubes", true, Launchers::twoTubes},
-                        {"the periscope with four collars", true, Launchers::dropCollars}};
+  const View views[] = {{"the all-around view", &ButtonManager::aroundButton, Launchers::oneTube},
+                        {"the periscope with one tube", &ButtonManager::periscopeButton, Launchers::oneTube},
+                        {"the periscope with two tubes", &ButtonManager::periscopeButton, Launchers::twoTubes},
+                        {"the periscope with four collars", &ButtonManager::periscopeButton, Launchers::dropCollars},
+                        {"the deck gun's view", &ButtonManager::parentGun, Launchers::oneTube},
+                        {"the machine gun's view", &ButtonManager::mashGunButton, Launchers::oneTube}};
   const auto readouts = longestReadouts();
   for (const Screen& s : screens) {
     for (const View& v : views) {
@@ -204,10 +206,12 @@ TEST(HelmHud, AllAroundAndPeriscopeViewsHaveNoControlOnAnotherAtEveryAspect) {
       while (boatClassParams(boat).launchers != v.launchers) ++boat;
       Menu::numBoat = boat;
       ButtonManager& helm = *scene.find("scrObj")->get<ButtonManager>();
-      if (v.periscope)
-        helm.periscopeButton();
-      else
-        helm.aroundButton();
+      // on the surface with both guns fitted, so every view opens and shows its button
+      ButtonManager::upPlayer = true;
+      Office::numGun = 4;
+      Office::numPul = 1;
+      helm.offButtonGun();
+      (helm.*v.open)();
       // what shows only at times, shown as it would be: the port button, the task and map buttons, a
       // reloading tube's dial, a long message, a ship identified with the longest texts
       scene.find("scrObj")->get<Office>()->buttonPort->setActive(true);
@@ -220,7 +224,7 @@ TEST(HelmHud, AllAroundAndPeriscopeViewsHaveNoControlOnAnotherAtEveryAspect) {
       GameObject& canvas = *scene.ui().canvas();
       GameObject& periscope = *helm.panelPer.get();
       // the sea surfaces and the eyepiece's glass and black lie under everything on purpose
-      std::vector<const GameObject*> under{helm.dragImageAround.get()};
+      std::vector<const GameObject*> under{helm.dragImageAround.get(), helm.panelTouchGun.get()};
       for (Transform* c : periscope.transform().children())
         if (c->gameObject().name() == "glass" || c->gameObject().name().rfind("bar", 0) == 0)
           under.push_back(&c->gameObject());
