@@ -19,7 +19,7 @@ constexpr Color kBlack{0, 0, 0, 1};
 // The round eyepiece and sight fill the screen's height; black bars close the sides.
 constexpr float kEyepiece = 1080, kSideBar = 1200;
 // The bearing dial of the periscope, on the black in the top right corner (its centre from that corner), right of
-// the map button and above the port button on the shortest screens; its index stands on its top edge.
+// the map button and above the identification read-out; its index stands on its top edge.
 const Vec2 kDialAt(-150, -140), kDialSize(220, 220), kIndexSize(24, 24);
 // Identification read-out: four texts in two rows of two at the right edge, under the round buttons of the top
 // right and the periscope dial (their lower edges 260 and 250 from the top), above the speed panel (516 up from
