@@ -59,12 +59,14 @@ bool GameSession::frame(float dt) {
     in.keysHeld.push_back(key);
   }
   scene_->frame(dt);
+  // The window reads its own keys (the frame-time overlay's) as it shows the frame: a script's key is
+  // still down then, as a player's would be.
+  backend_.present(*scene_);
   for (int key : pressedKeys_) {
     std::erase(in.keysDown, key);
     std::erase(in.keysHeld, key);
   }
   pressedKeys_.clear();
-  backend_.present(*scene_);
   if (betweenFrames_) betweenFrames_();
   return true;
 }

@@ -9,12 +9,17 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kRight(1, 0.5f), kLeft(0, 0.5f);
+const Vec2 kCentre(0.5f), kTopLeft(0, 1), kLeft(0, 0.5f);
 constexpr Color kFireRed{0.85f, 0.22f, 0.16f, 1};
 constexpr Color kExplosive{0.9f, 0.45f, 0.2f, 1}, kPiercing{0.45f, 0.6f, 0.85f, 1};
 constexpr Color kCool{0.2f, 0.75f, 0.95f, 1};
-// The gun panels stand at the right, above the speed panel.
-const Vec2 kPanelAt(-250, 170), kPanelSize(420, 230);
+// The gun panels stand along the top edge, where the launcher row stands in the periscope view (no view shows
+// both), clear of the message line, the round buttons and the identification read-out at the right. Their
+// controls from the panel's centre: the fire button at the right, the shell buttons over their reload bars.
+const Vec2 kPanelAt(30, -12), kPanelSize(415, 150);
+const Vec2 kFireAt(127, 0), kFireSize(130, 130);
+const Vec2 kShellSize(110, 80), kExplAt(-137, 22), kBronAt(-12, 22);
+constexpr float kReloadBarY = -45, kHeatX = -72;
 // Reload bars are drawn at the rules' own size (full length 110, 5 high) in a frame a little larger.
 const Vec2 kBarSize(110, 5), kBarFrame(20, 16);
 // The heat bar, full when the barrel is cold.
@@ -33,15 +38,15 @@ GameObject& reloadBar(WidgetFactory& ui, GameObject& parent, const char* name, V
 
 void buildDeckGunPanel(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  GameObject& panel = ui.image(*parts.canvas, "panelGun", kRight, kPanelAt, kPanelSize, "panel");
-  ui.button(panel, "fireGunButton", kCentre, Vec2(120, 0), Vec2(170, 170), "button_round", "ButtonManager",
-            "BUttonFireGun", "", kFireRed);
-  GameObject& he = ui.button(panel, "shellExpl", kCentre, Vec2(-120, 50), Vec2(110, 80), "button_round",
-                             "ButtonManager", "explosiveShell", "", kExplosive);
-  GameObject& ap = ui.button(panel, "shellBron", kCentre, Vec2(-10, 50), Vec2(110, 80), "button_round",
-                             "ButtonManager", "piercingShell", "", kPiercing);
-  GameObject& heBar = reloadBar(ui, panel, "greenExpl", Vec2(-120, -40));
-  GameObject& apBar = reloadBar(ui, panel, "greenBron", Vec2(-10, -40));
+  GameObject& panel = ui.image(*parts.canvas, "panelGun", kTopLeft, kPanelAt, kPanelSize, "panel");
+  ui.button(panel, "fireGunButton", kCentre, kFireAt, kFireSize, "button_round", "ButtonManager", "BUttonFireGun", "",
+            kFireRed);
+  GameObject& he = ui.button(panel, "shellExpl", kCentre, kExplAt, kShellSize, "button_round", "ButtonManager",
+                             "explosiveShell", "", kExplosive);
+  GameObject& ap = ui.button(panel, "shellBron", kCentre, kBronAt, kShellSize, "button_round", "ButtonManager",
+                             "piercingShell", "", kPiercing);
+  GameObject& heBar = reloadBar(ui, panel, "greenExpl", Vec2(kExplAt.x, kReloadBarY));
+  GameObject& apBar = reloadBar(ui, panel, "greenBron", Vec2(kBronAt.x, kReloadBarY));
   helm.panelGun = &panel;
   helm.shellExpl = he.get<Image>();
   helm.shellBron = ap.get<Image>();
@@ -53,13 +58,12 @@ void buildDeckGunPanel(SceneParts& parts, WidgetFactory& ui) {
 
 void buildMashPanel(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
-  GameObject& panel = ui.image(*parts.canvas, "mashPanel", kRight, kPanelAt, kPanelSize, "panel");
+  GameObject& panel = ui.image(*parts.canvas, "mashPanel", kTopLeft, kPanelAt, kPanelSize, "panel");
   // Fires while held: down starts, up stops.
-  GameObject& trigger =
-      ui.image(panel, "fireMashButton", kCentre, Vec2(120, 0), Vec2(170, 170), "button_round", kFireRed);
+  GameObject& trigger = ui.image(panel, "fireMashButton", kCentre, kFireAt, kFireSize, "button_round", kFireRed);
   ui.onPointer(trigger, *parts.controllers, "ButtonManager", "onPulemet", "");
   trigger.get<PointerEvents>()->onUp = Binding{parts.controllers, "ButtonManager", "offPulemet"};
-  GameObject& frame = ui.image(panel, "fonFire", kCentre, Vec2(-80, 0), kHeatSize + Vec2(20, 16), "bar_frame");
+  GameObject& frame = ui.image(panel, "fonFire", kCentre, Vec2(kHeatX, 0), kHeatSize + Vec2(20, 16), "bar_frame");
   passThrough(frame);
   GameObject& fill = ui.image(frame, "fireGreen", kLeft, Vec2(10, 0), kHeatSize, "bar_fill", kCool);
   fill.get<Widget>()->pivot = Vec2(0, 0.5f);

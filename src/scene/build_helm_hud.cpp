@@ -5,13 +5,14 @@
 #include "dock/office.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
+#include "scene/hud_text_style.h"
 #include "scene/scene_parts.h"
 #include "scene/widget_factory.h"
 
 namespace ballast {
 
 namespace {
-const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f), kTopRight(1, 1), kTop(0.5f, 1), kRight(1, 0.5f), kTopLeft(0, 1);
+const Vec2 kBottomLeft(0, 0), kCentre(0.5f, 0.5f), kTopRight(1, 1), kTop(0.5f, 1), kTopLeft(0, 1);
 // The compass: its centre and size in canvas units from the lower-left corner.
 const Vec2 kCompassCentre(260, 260), kCompassSize(440, 440);
 // The speed panel slides along the lower right: at the helm's open place it stands wholly on screen,
@@ -38,10 +39,8 @@ constexpr float kBarLength = 360, kBarStep = 40, kBadgeSize = 36;
 constexpr Color kBadgeFace{0.12f, 0.26f, 0.2f, 1};
 constexpr Color kBadgeMark{0.95f, 0.9f, 0.75f, 1};
 // The message line's row under the bars and the row of round buttons at the top right (their lower edge at
-// -260), kept this far from both sides (the depth panel, the port button). A long text shrinks within it.
+// -260), kept this far from both sides (the depth panel, the identification read-out). A long text shrinks within it.
 constexpr float kMessageY = -284, kMessageHeight = 96, kMessageSideClearance = 500;
-constexpr Color kMessagePlate{0.02f, 0.05f, 0.07f, 0.62f};
-constexpr Color kMessageRim{0, 0, 0, 0.85f};
 
 // One engine order on the telegraph: symbol and operation.
 struct Order {
@@ -181,8 +180,8 @@ void buildMessageLine(SceneParts& parts, WidgetFactory& ui) {
   w->pivot = Vec2(0.5f, 1);
   w->sizeDelta.x = -2 * kMessageSideClearance;
   auto* t = message.get<Text>();
-  t->plate = kMessagePlate;
-  t->outline = kMessageRim;
+  t->plate = kHudTextPlate;
+  t->outline = kHudTextRim;
   parts.helm->owerText = &message;
 }
 
@@ -199,7 +198,9 @@ void buildTopButtons(SceneParts& parts, WidgetFactory& ui) {
   helm.exitButton = iconButton("exitButton", -150, "icon_exit", "Menu", "closeGame");
   helm.buttonGlobalMap = iconButton("buttonGlobalMap", -280, "icon_map", "Map", "buttonMap");
   helm.buttonDestr = iconButton("buttonDestr", -410, "icon_log", "ButtonManager", "buttonDestroy");
-  parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kRight, Vec2(-150, 120), Vec2(130, 130),
+  // the port button, shown near a port, heads the row, so the right edge under the row keeps room for the
+  // identification read-out
+  parts.office->buttonPort = &ui.button(*parts.canvas, "buttonPort", kTopRight, Vec2(-800, -150), size,
                                         "button_round", "Office", "buttonOffice", "⚓");
   parts.office->buttonPort->setActive(false);
   buildStrengthBars(parts, ui);

@@ -102,7 +102,10 @@ void buildTacticMap(Scene& scene, SceneParts& parts, WidgetFactory& ui) {
   time.get<Slider>()->wholeNumbers = true;
   map.slTime = &time;
   map.sliderTime = time.get<Slider>();
-  GameObject& label = ui.text(time, "speedTimeSl", Vec2(1, 0.5f), Vec2(100, 0), Vec2(120, 60), "1", 44);
+  // the time scale's label starts just past the slider's end, clear of the handle standing there at x10
+  GameObject& label = ui.text(time, "speedTimeSl", Vec2(1, 0.5f), Vec2(24, 0), Vec2(120, 60), "1", 44);
+  label.get<Widget>()->pivot = Vec2(0, 0.5f);
+  label.get<Text>()->align = Text::Align::Left;
   map.speedTimeSl = label.get<Text>();
 }
 

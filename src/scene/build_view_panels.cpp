@@ -5,6 +5,7 @@
 #include "platform/audio_source.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
+#include "scene/hud_text_style.h"
 #include "scene/scene_parts.h"
 #include "scene/view_layout.h"
 #include "scene/widget_factory.h"
@@ -12,17 +13,21 @@
 namespace ballast {
 
 namespace {
-const Vec2 kCentre(0.5f), kTop(0.5f, 1), kTopRight(1, 1), kBottomLeft(0, 0);
+const Vec2 kCentre(0.5f), kTopRight(1, 1), kBottomLeft(0, 0);
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBlack{0, 0, 0, 1};
 // The round eyepiece and sight fill the screen's height; black bars close the sides.
 constexpr float kEyepiece = 1080, kSideBar = 1200;
 // The bearing dial of the periscope, on the black in the top right corner (its centre from that corner), right of
-// the map button and above the port button on the shortest screens; its index stands on its top edge.
+// the map button and above the identification read-out; its index stands on its top edge.
 const Vec2 kDialAt(-150, -140), kDialSize(220, 220), kIndexSize(24, 24);
-// Identification read-out: four texts across the top, under the message line.
-constexpr float kReadoutY = -130, kReadoutStep = 330, kReadoutFont = 32;
-const Vec2 kReadoutSize(320, 100);
+// Identification read-out: four texts in two rows of two at the right edge, under the round buttons of the top
+// right and the periscope dial (their lower edges 260 and 250 from the top), above the speed panel (516 up from
+// the bottom: 427 from the top on the shortest screen) and right of the message line's row. Each text on its own
+// plate, as the message line is; the plates reach a little past the letters, so the cells keep them apart.
+const Vec2 kReadoutCorner(-36, -268), kReadoutStep(-224, -82), kReadoutSize(190, 66);
+constexpr float kReadoutFont = 28;
+constexpr Color kReadoutInk{1, 1, 0.8f, 1};
 
 void buildPeriscope(SceneParts& parts, WidgetFactory& ui) {
   ButtonManager& helm = *parts.helm;
@@ -66,9 +71,14 @@ void buildReadout(SceneParts& parts, WidgetFactory& ui) {
       {"cource", &ButtonManager::cource},
   }};
   for (size_t i = 0; i < texts.size(); ++i) {
-    const float x = (static_cast<float>(i) - 1.5f) * kReadoutStep;
-    helm.*texts[i].second = &ui.text(*parts.canvas, texts[i].first, kTop, Vec2(x, kReadoutY), kReadoutSize, "",
-                                     kReadoutFont, Color{1, 1, 0.8f, 1});
+    // placed by their top-right corners, the type and distance in the upper row
+    const Vec2 cell(static_cast<float>(1 - i % 2), static_cast<float>(i / 2));
+    GameObject& o = ui.text(*parts.canvas, texts[i].first, kTopRight, kReadoutCorner + cell * kReadoutStep,
+                            kReadoutSize, "", kReadoutFont, kReadoutInk);
+    auto* t = o.get<Text>();
+    t->plate = kHudTextPlate;
+    t->outline = kHudTextRim;
+    helm.*texts[i].second = &o;
   }
 }
 

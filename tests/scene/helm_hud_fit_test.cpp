@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "boat/boat_class.h"
 #include "boat/button_manager.h"
+#include "boat/view_texts.h"
 #include "dock/office.h"
 #include "shell/menu.h"
 #include "game_scene.h"
@@ -36,6 +38,18 @@ void collect(GameObject& o, const std::vector<const GameObject*>& away, std::vec
 bool overlap(const CanvasRect& a, const CanvasRect& b) {
   return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
          b.min.y < a.min.y + a.size.y;
+}
+
+// Where a widget shows: its rectangle, and for a text on a plate the plate reaching a little past the letters
+// (which fit the rectangle).
+CanvasRect placeOf(Scene& scene, const GameObject& w) {
+  CanvasRect r = scene.ui().rectOf(w);
+  if (const Text* t = w.get<Text>(); t && t->plate.a > 0) {
+    const Vec2 pad = Vec2(0.55f, 0.28f) * t->fontSize;
+    r.min -= pad;
+    r.size += 2.0f * pad;
+  }
+  return r;
 }
 
 struct Screen {
@@ -104,10 +118,7 @@ TEST(HelmHud, EveryControlOfEachPanelPositionIsWhollyOnScreenAtEveryAspect) {
       std::vector<GameObject*> widgets;
       collect(*scene.ui().canvas(), {}, widgets);
       GameObject& line = *helm.owerText.get();
-      CanvasRect plate = scene.ui().rectOf(line);
-      const Vec2 platePad(24, 12);
-      plate.min -= platePad;
-      plate.size += 2.0f * platePad;
+      const CanvasRect plate = placeOf(scene, line);
       for (const GameObject* w : widgets) {
         if (w == &line || w == helm.dragImageAround.get()) continue;
         const CanvasRect r = scene.ui().rectOf(*w);
@@ -147,64 +158,91 @@ const GameObject* partOf(const GameObject& w, const GameObject& canvas, const st
   }
 }
 
-TEST(HelmHud, PeriscopeViewOfEveryLauncherKindHasNoControlOnAnotherAtEveryAspect) {
+// Letters in a UTF-8 text.
+size_t letters(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The longest text identification can put in each read-out, over every ship in English and Russian, at the
+// ray's farthest reach (23 cables), a two-figure speed and a three-figure course.
+std::vector<std::pair<Ref<GameObject> ButtonManager::*, std::string>> longestReadouts() {
+  std::vector<std::pair<Ref<GameObject> ButtonManager::*, std::string>> r{
+      {&ButtonManager::nameSheep, ""}, {&ButtonManager::distSheep, ""}, {&ButtonManager::speedSh, ""},
+      {&ButtonManager::cource, ""}};
+  for (const ShipIdentity& s : kShipIdentities)
+    for (const bool ru : {false, true}) {
+      const auto in = [ru](const Text5& t) { return std::string(ru ? t.ru : t.en); };
+      const std::string texts[] = {in(s.type), in(s.distance) + "23" + in(s.distanceUnit),
+                                   in(s.speed) + "14" + in(s.speedUnit), in(s.course) + "359"};
+      for (size_t i = 0; i < r.size(); ++i)
+        if (letters(texts[i]) > letters(r[i].second)) r[i].second = texts[i];
+    }
+  return r;
+}
+
+TEST(HelmHud, NoViewHasAControlOnAnotherAtEveryAspect) {
   const Screen screens[] = {{"16:9", 1920, 1080}, {"16:10", 1728, 1080}, {"4:3", 1440, 1080},
                             {"19.5:9 phone", 2340, 1080}, {"21:9", 2520, 1080}, {"16:9 small", 1280, 720}};
-  struct Kind {
+  struct View {
     const char* name;
+    void (ButtonManager::*open)();
     Launchers launchers;
   };
-  const Kind kinds[] = {{"one tube", Launchers::oneTube}, {"two tubes", Launchers::twoTubes},
-                        {"four collars", Launchers::dropCollars}};
+  const View views[] = {{"the all-around view", &ButtonManager::aroundButton, Launchers::oneTube},
+                        {"the periscope with one tube", &ButtonManager::periscopeButton, Launchers::oneTube},
+                        {"the periscope with two tubes", &ButtonManager::periscopeButton, Launchers::twoTubes},
+                        {"the periscope with four collars", &ButtonManager::periscopeButton, Launchers::dropCollars},
+                        {"the deck gun's view", &ButtonManager::parentGun, Launchers::oneTube},
+                        {"the machine gun's view", &ButtonManager::mashGunButton, Launchers::oneTube}};
+  const auto readouts = longestReadouts();
   for (const Screen& s : screens) {
-    for (const Kind& k : kinds) {
+    for (const View& v : views) {
       testing::GameScene game(s.width, s.height);
       ASSERT_TRUE(game.built);
       game.run(2);
       Scene& scene = game.scene;
       scene.find("scrObj")->get<Menu>()->closeMenu();
       int boat = 1;
-      while (boatClassParams(boat).launchers != k.launchers) ++boat;
+      while (boatClassParams(boat).launchers != v.launchers) ++boat;
       Menu::numBoat = boat;
       ButtonManager& helm = *scene.find("scrObj")->get<ButtonManager>();
-      helm.periscopeButton();
+      // on the surface with both guns fitted, so every view opens and shows its button
+      ButtonManager::upPlayer = true;
+      Office::numGun = 4;
+      Office::numPul = 1;
+      helm.offButtonGun();
+      (helm.*v.open)();
       // what shows only at times, shown as it would be: the port button, the task and map buttons, a
-      // reloading tube's dial, a long message
+      // reloading tube's dial, a long message, a ship identified with the longest texts
       scene.find("scrObj")->get<Office>()->buttonPort->setActive(true);
       for (const char* atTimes : {"buttonTask", "buttonTactic"}) scene.find(atTimes)->setActive(true);
       helm.timer.get()->setActive(true);
       helm.message = "Capitaine, nous nous échouons.";
       helm.showTextScreen();
+      for (const auto& [field, text] : readouts) (helm.*field).get()->get<Text>()->text = text;
       helm.speedPanel.get()->get<Widget>()->anchoredPosition.x = helm.openPos;
       GameObject& canvas = *scene.ui().canvas();
       GameObject& periscope = *helm.panelPer.get();
       // the sea surfaces and the eyepiece's glass and black lie under everything on purpose
-      std::vector<const GameObject*> under{helm.dragImageAround.get()};
+      std::vector<const GameObject*> under{helm.dragImageAround.get(), helm.panelTouchGun.get()};
       for (Transform* c : periscope.transform().children())
         if (c->gameObject().name() == "glass" || c->gameObject().name().rfind("bar", 0) == 0)
           under.push_back(&c->gameObject());
       std::vector<GameObject*> widgets;
       collect(canvas, under, widgets);
       std::erase(widgets, &periscope);
+      for (const auto& [field, text] : readouts)
+        ASSERT_NE(std::find(widgets.begin(), widgets.end(), (helm.*field).get()), widgets.end())
+            << (helm.*field).get()->path() << " is not shown in " << v.name;
       const std::vector<const GameObject*> rows{scene.find("viewButtons"), &periscope};
       const Vec2 window = scene.ui().canvasSize();
       const char* at = s.name;
       for (const GameObject* w : widgets) {
-        const CanvasRect r = scene.ui().rectOf(*w);
+        const CanvasRect r = placeOf(scene, *w);
         EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.min.x + r.size.x <= window.x + 0.5f &&
                     r.min.y + r.size.y <= window.y + 0.5f)
-            << w->path() << " lies partly outside the " << at << " window with " << k.name;
+            << w->path() << " lies partly outside the " << at << " window in " << v.name;
       }
-      // the message line's plate reaches a little past its letters
-      const auto place = [&](const GameObject& w) {
-        CanvasRect r = scene.ui().rectOf(w);
-        if (&w == helm.owerText.get()) {
-          const Vec2 platePad(24, 12);
-          r.min -= platePad;
-          r.size += 2.0f * platePad;
-        }
-        return r;
-      };
       // the compass's marker rides on the compass, the periscope dial's index on that dial
       const GameObject* dialIndex = scene.find("obzorIndex");
       const auto ridesOn = [&](const GameObject* a, const GameObject* b) {
@@ -216,11 +254,11 @@ TEST(HelmHud, PeriscopeViewOfEveryLauncherKindHasNoControlOnAnotherAtEveryAspect
         for (size_t j = i + 1; j < widgets.size(); ++j) {
           const GameObject* b = partOf(*widgets[j], canvas, rows);
           if (a == b || ridesOn(a, b) || ridesOn(b, a) || clashes.contains({a, b})) continue;
-          if (!overlap(place(*widgets[i]), place(*widgets[j]))) continue;
+          if (!overlap(placeOf(scene, *widgets[i]), placeOf(scene, *widgets[j]))) continue;
           clashes.insert({a, b});
           clashes.insert({b, a});
-          ADD_FAILURE() << widgets[i]->path() << " and " << widgets[j]->path() << " overlap at " << at << " with "
-                        << k.name;
+          ADD_FAILURE() << widgets[i]->path() << " and " << widgets[j]->path() << " overlap at " << at << " in "
+                        << v.name;
         }
       }
     }

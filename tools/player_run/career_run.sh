@@ -47,7 +47,7 @@ at 50; click 1475 325    # the letter of appointment read: its close button
 at 52; click 560 595     # the task button: the order is typed
 at 80; click 1475 325    # the order read: its close button
 at 82; click 560 595     # the task button again: out of port
-at 106; click 1705 660   # the dock button, shown near the port
+at 106; click 1065 875   # the dock button, shown near the port at the head of the top row
 status=0
 wait $game || status=$?
 cat "$work/game.log"
