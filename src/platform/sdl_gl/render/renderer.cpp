@@ -121,6 +121,7 @@ void Renderer::drawWorld(Scene& scene, int width, int height, float effectSecond
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
+  ui_.holdOut(width, height);  // what the interface hides costs the world nothing
   gl::DepthFunc(GL_LEQUAL);
 
   meshes_.draw(opaque_, view, light);
