@@ -60,6 +60,9 @@ void Renderer::cull(const FrameView& view) {
       (seeThrough ? translucent_ : opaque_).push_back(v);
     }
   }
+  // near things first, so the depth test spares the pixels of whatever they hide
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance < b.distance; });
   std::sort(translucent_.begin(), translucent_.end(),
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
 }
