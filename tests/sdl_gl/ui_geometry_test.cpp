@@ -9,11 +9,21 @@
 namespace ballast::render {
 namespace {
 
-// Pictures by name without a GPU: "gauge" (partly see-through) and "plate" (opaque) exist, nothing else does.
+// Pictures by name without a GPU, 100 texels square: "gauge" (see-through in its middle), "plate" (opaque),
+// "panel" (opaque but for a rim a fiftieth wide) and "badge" (opaque only in its middle fifth) exist, nothing else does.
 class FakeSprites : public SpriteSource {
  public:
-  int spriteKey(const std::string& name) override { return name == "gauge" ? 2 : name == "plate" ? 3 : -1; }
-  bool opaque(int key) const override { return key == 3; }
+  int spriteKey(const std::string& name) override {
+    for (int i = 0; i < 4; ++i)
+      if (name == kNames[i]) return 2 + i;
+    return -1;
+  }
+  OpaqueCore opaqueCore(int key) const override {
+    const float rim[4] = {0.5f, 0, 0.02f, 0.4f};
+    const float r = rim[key - 2];
+    return {Vec2(r), Vec2(1 - r), Vec2(100)};
+  }
+  static constexpr const char* kNames[4] = {"gauge", "plate", "panel", "badge"};
 };
 
 class UiGeometryTest : public ::testing::Test {
@@ -138,6 +148,8 @@ TEST_F(UiGeometryTest, WhatAnOpaqueQuadDrawnLaterCoversWhollyIsLeftOut) {
       {"opaque picture", {1, 1, 1, 1}, "plate", 0, false, true},
       {"cover a little see-through", {0.2f, 0.3f, 0.4f, 0.98f}, "", 0, false, false},
       {"picture with see-through pixels", {1, 1, 1, 1}, "gauge", 0, false, false},
+      {"picture opaque but for its rim", {1, 1, 1, 1}, "panel", 0, false, true},
+      {"picture opaque only in its middle", {1, 1, 1, 1}, "badge", 0, false, false},
       {"turned cover", {0.2f, 0.3f, 0.4f, 1}, "", 10, false, false},
       {"cover drawn first", {0.2f, 0.3f, 0.4f, 1}, "", 0, true, false},
   };

@@ -60,6 +60,9 @@ void Renderer::cull(const FrameView& view) {
       (seeThrough ? translucent_ : opaque_).push_back(v);
     }
   }
+  // near things first, so the depth test spares the pixels of whatever they hide
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance < b.distance; });
   std::sort(translucent_.begin(), translucent_.end(),
             [](const VisibleMesh& a, const VisibleMesh& b) { return a.distance > b.distance; });
 }
@@ -121,6 +124,7 @@ void Renderer::drawWorld(Scene& scene, int width, int height, float effectSecond
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
+  ui_.holdOut(width, height);  // what the interface hides costs the world nothing
   gl::DepthFunc(GL_LEQUAL);
 
   meshes_.draw(opaque_, view, light);

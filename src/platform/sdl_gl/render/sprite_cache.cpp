@@ -1,7 +1,5 @@
 #include "platform/sdl_gl/render/sprite_cache.h"
 
-#include <algorithm>
-
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/picture_store.h"
 #include "platform/texture.h"
@@ -33,7 +31,7 @@ int SpriteCache::spriteKey(const std::string& name) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   textures_.push_back(id);
-  opaque_.push_back(std::all_of(picture.pixels.begin(), picture.pixels.end(), [](Color32 c) { return c.a == 255; }));
+  cores_.push_back(findOpaqueCore(picture.pixels.data(), picture.width, picture.height));
   return keys_[name] = kFirstKey + static_cast<int>(textures_.size()) - 1;
 }
 

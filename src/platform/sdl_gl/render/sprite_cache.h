@@ -16,7 +16,7 @@ class SpriteCache : public SpriteSource {
   SpriteCache& operator=(const SpriteCache&) = delete;
   ~SpriteCache() override;
   int spriteKey(const std::string& name) override;
-  bool opaque(int key) const override { return opaque_[static_cast<size_t>(key - kFirstKey)]; }
+  OpaqueCore opaqueCore(int key) const override { return cores_[static_cast<size_t>(key - kFirstKey)]; }
   // The GL texture of a key from spriteKey.
   unsigned texture(int key) const { return textures_[static_cast<size_t>(key - kFirstKey)]; }
   // The first key a picture gets (after the glyph atlas).
@@ -26,7 +26,7 @@ class SpriteCache : public SpriteSource {
   std::string folder_;
   std::unordered_map<std::string, int> keys_;
   std::vector<unsigned> textures_;
-  std::vector<bool> opaque_;
+  std::vector<OpaqueCore> cores_;
 };
 
 }  // namespace ballast::render

@@ -39,6 +39,8 @@ constexpr float kPlatePadding = 0.2f;
 constexpr float kOutlineShare = 0.07f;
 // Opaque quads smaller than this many pixels are not worth testing others against.
 constexpr float kOccluderArea = 32 * 32;
+// How many texels of the picture drawn on one pixel the filtering reaches past, from the smaller copies blended.
+constexpr float kFilterReach = 4;
 constexpr const char* kCheckMark = "\u2714";
 constexpr const char* kDropArrow = "\u25BC";
 
@@ -330,17 +332,41 @@ void UiGeometry::quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2
     vertices_.push_back(v);
   }
   batches_.back().vertexCount += 6;
-  // a plain rectangle or an opaque picture at full strength, upright, hides all it covers
+  // a plain rectangle, or the opaque part of a picture, at full strength and upright hides all it covers
   const bool upright = t.axisX.y == 0 && t.axisY.x == 0;
-  const bool solid = texture == kGlyphTexture ? uvMin == uvMax : sprites_ && sprites_->opaque(texture);
-  if (v.rgba[3] == 255 && upright && solid) {
-    const ScreenBox box = quadBox(&vertices_[vertices_.size() - 6]);
-    const Vec2 size = box.hi - box.lo;
-    if (size.x * size.y >= kOccluderArea) {
-      opaqueBoxes_.push_back(box);
-      opaqueQuads_.push_back(vertices_.size() / 6 - 1);
-    }
+  if (v.rgba[3] < 255 || !upright) return;
+  Vec2 lo = min, hi = max;
+  if (texture == kGlyphTexture ? uvMin != uvMax : !sprites_ || !opaquePart(t, texture, uvMin, uvMax, lo, hi)) return;
+  const Vec2 a = t.apply(lo), b = t.apply(hi);
+  const ScreenBox box{glm::min(a, b), glm::max(a, b)};
+  const Vec2 size = box.hi - box.lo;
+  if (size.x * size.y >= kOccluderArea) {
+    opaqueBoxes_.push_back(box);
+    opaqueQuads_.push_back(vertices_.size() / 6 - 1);
   }
+}
+
+bool UiGeometry::opaquePart(const UiTransform& t, int texture, Vec2 uvMin, Vec2 uvMax, Vec2& lo, Vec2& hi) const {
+  const OpaqueCore core = sprites_->opaqueCore(texture);
+  if (core.empty()) return false;
+  const Vec2 screenSize = (hi - lo) * Vec2(glm::length(t.axisX), glm::length(t.axisY));
+  for (int i = 0; i < 2; ++i) {
+    const float span = uvMax[i] - uvMin[i];
+    if (span == 0 || screenSize[i] <= 0) return false;
+    // filtering, and the smaller copies a picture shrunk on screen is drawn from, let the see-through pixels
+    // outside the core bleed this far into it; at the picture's own edges nothing lies beyond
+    const float texelsPerPixel = std::abs(span) * core.texels[i] / screenSize[i];
+    const float bleed = (kFilterReach * std::max(texelsPerPixel, 1.0f) + 1.0f) / core.texels[i];
+    const float from = core.lo[i] > 0 ? core.lo[i] + bleed : 0.0f;
+    const float to = core.hi[i] < 1 ? core.hi[i] - bleed : 1.0f;
+    const float u0 = std::max(std::min(uvMin[i], uvMax[i]), from), u1 = std::min(std::max(uvMin[i], uvMax[i]), to);
+    if (u0 >= u1) return false;
+    const float p0 = lo[i] + (u0 - uvMin[i]) / span * (hi[i] - lo[i]);
+    const float p1 = lo[i] + (u1 - uvMin[i]) / span * (hi[i] - lo[i]);
+    lo[i] = std::min(p0, p1);
+    hi[i] = std::max(p0, p1);
+  }
+  return true;
 }
 
 }  // namespace ballast::render

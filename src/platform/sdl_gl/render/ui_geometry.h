@@ -8,6 +8,7 @@
 #include "platform/world_math.h"
 #include "platform/sdl_gl/render/frame_overlay.h"
 #include "platform/sdl_gl/render/glyph_atlas.h"
+#include "platform/sdl_gl/render/opaque_core.h"
 #include "platform/sdl_gl/render/text_layout.h"
 
 namespace ballast {
@@ -43,8 +44,8 @@ class SpriteSource {
   virtual ~SpriteSource() = default;
   // The key of assets/ui/<name>.png, or -1 when there is no such picture.
   virtual int spriteKey(const std::string& name) = 0;
-  // Whether every pixel of the picture with that key is fully opaque, so it hides whatever lies beneath.
-  virtual bool opaque(int key) const = 0;
+  // The part of the picture with that key whose pixels are all fully opaque, so it hides whatever lies beneath.
+  virtual OpaqueCore opaqueCore(int key) const = 0;
 };
 
 // An upright rectangle of the screen in pixels.
@@ -83,6 +84,9 @@ class UiGeometry {
   void drawWidget(GameObject& o, const Rect& r, const UiTransform& t);
   void quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c, int texture,
             float alphaOnly);
+  // Narrows [lo, hi] (a quad's canvas corners, drawn with uvMin to uvMax of the picture) to the part that shows
+  // only the picture's opaque core; false when none of it does.
+  bool opaquePart(const UiTransform& t, int texture, Vec2 uvMin, Vec2 uvMax, Vec2& lo, Vec2& hi) const;
   // Leaves out the quads an opaque quad drawn later covers wholly: they cannot show.
   void dropCovered();
   void clear();

@@ -36,10 +36,20 @@ void main() {
   fragColor = vAlphaOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
 }
 )";
+// The opaque parts of the interface on the near plane, for the depth alone.
+const char* const kHoldOutVertex = R"(
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0); }
+)";
+const char* const kHoldOutFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
 }  // namespace
 
 UiPass::~UiPass() {
-  for (QuadBuffer* b : {&quads_, &tiles_}) {
+  for (QuadBuffer* b : {&quads_, &tiles_, &holdOuts_}) {
     if (b->vao) gl::DeleteVertexArrays(1, &b->vao);
     if (b->vbo) gl::DeleteBuffers(1, &b->vbo);
   }
@@ -51,8 +61,11 @@ bool UiPass::init(bool gles, std::string& error) {
   if (!program_.build(gles, "interface", {kVertex}, {kFragment}, error)) return false;
   uScreen_ = program_.uniform("uScreen");
   uTexture_ = program_.uniform("uTexture");
+  if (!holdOutProgram_.build(gles, "interface hold-out", {kHoldOutVertex}, {kHoldOutFragment}, error)) return false;
+  uHoldOutScreen_ = holdOutProgram_.uniform("uScreen");
   makeBuffer(quads_);
   makeBuffer(tiles_);
+  makeBuffer(holdOuts_);
 
   gl::GenTextures(1, &glyphs_);
   gl::BindTexture(GL_TEXTURE_2D, glyphs_);
@@ -98,6 +111,27 @@ bool UiPass::coversScreen(int width, int height) const {
   for (const ScreenBox& b : geometry_.opaqueBoxes())
     if (b.holds(screen)) return true;
   return false;
+}
+
+void UiPass::holdOut(int width, int height) {
+  const std::vector<ScreenBox>& boxes = geometry_.opaqueBoxes();
+  if (boxes.empty()) return;
+  holdOutCorners_.clear();
+  for (const ScreenBox& b : boxes)
+    for (const Vec2 p : {b.lo, Vec2(b.hi.x, b.lo.y), b.hi, b.lo, b.hi, Vec2(b.lo.x, b.hi.y)}) {
+      UiVertex v;
+      v.position = p;
+      holdOutCorners_.push_back(v);
+    }
+  upload(holdOuts_, holdOutCorners_);
+  holdOutProgram_.use();
+  gl::Uniform2f(uHoldOutScreen_, static_cast<float>(width), static_cast<float>(height));
+  gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  gl::DepthFunc(GL_ALWAYS);
+  gl::BindVertexArray(holdOuts_.vao);
+  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(holdOutCorners_.size()));
+  gl::BindVertexArray(0);
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void UiPass::draw(int width, int height, bool withOverlay) {

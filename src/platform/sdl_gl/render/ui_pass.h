@@ -27,6 +27,9 @@ class UiPass {
   void layout(Scene& scene, int height, const FrameOverlay* overlay);
   // Whether what was laid out covers the whole screen with opaque pixels, so nothing drawn beneath can show.
   bool coversScreen(int width, int height) const;
+  // Marks the depth in front of everything where what was laid out paints opaque pixels, so the world
+  // drawn after it spends nothing there. Leaves the colour as it is.
+  void holdOut(int width, int height);
   // Draws what was laid out over the frame.
   void draw(int width, int height, bool withOverlay);
 
@@ -44,12 +47,13 @@ class UiPass {
   void drawRuns(const QuadBuffer& b, const UiBatch* first, const UiBatch* last);
   // Puts the cache's picture back over the frame: opaque tiles copied, the rest blended.
   void putBack();
-  ShaderProgram program_;
-  int uScreen_ = -1, uTexture_ = -1;
+  ShaderProgram program_, holdOutProgram_;
+  int uScreen_ = -1, uTexture_ = -1, uHoldOutScreen_ = -1;
+  std::vector<UiVertex> holdOutCorners_;
   unsigned glyphs_ = 0;
   // the quads drawn this frame, and the tiles that put the cache back, kept apart so that the tiles
   // go up only when they change and a frame's upload never waits on drawing still under way
-  QuadBuffer quads_, tiles_;
+  QuadBuffer quads_, tiles_, holdOuts_;
   uint64_t tilesUploaded_ = 0;
   GlyphAtlas atlas_;
   SpriteCache sprites_;
