@@ -24,6 +24,8 @@ constexpr float kWaterSize = 6000;
 // vertices to move near the eye and the far sea costs few triangles.
 constexpr int kWaterCells = 64;
 constexpr float kWaterFinest = 1.5f;
+// A snowflake's size, world units: a dot a little way off, never a blot.
+constexpr float kFlakeSize = 0.12f;
 
 GameObject& meshObject(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, GameObject* parent = nullptr) {
   GameObject& o = scene.create(name, parent);
@@ -70,6 +72,7 @@ void buildWorld(Scene& scene, SceneParts& parts) {
   flakes.maxParticles = 400;
   flakes.emissionRate = 80;
   flakes.lifetime = 5;
+  flakes.startSize = kFlakeSize;
   snow.setActive(false);
   rig.snow = &snow;
 

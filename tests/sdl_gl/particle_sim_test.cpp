@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sdl_gl/render/particle_sim.h"
@@ -59,6 +62,7 @@ TEST_F(Particles, AnEffectThatDoesNotLoopDiesOutAfterItsDurationAndLifetime) {
 
 TEST_F(Particles, EffectsGoneFromTheSceneAreForgottenAndQuadsFaceTheEye) {
   ParticleSystem& snow = effect(ParticleKind::Snow);
+  draws.back().model = glm::translate(glm::mat4(1.0f), Vec3(0, 0, 40));  // well ahead: no flake near the eye
   run(0.5f);
   std::vector<BillboardVertex> quads;
   sim.buildQuads(defaultFrameView(640, 480), quads);
@@ -70,12 +74,44 @@ TEST_F(Particles, EffectsGoneFromTheSceneAreForgottenAndQuadsFaceTheEye) {
   EXPECT_EQ(sim.liveCount(&snow), 0);
 }
 
+TEST_F(Particles, SnowNearTheEyeFadesBeforeItCoversMuchOfTheScreenThroughAWideOrANarrowField) {
+  ParticleSystem& snow = effect(ParticleKind::Snow);
+  snow.emissionRate = 400;
+  snow.maxParticles = 2000;
+  snow.startSize = 0.12f;
+  run(1);
+  GameObject& eye = scene.create("eye");
+  auto& camera = eye.add<Camera>();
+  for (const float field : {60.0f, 40.0f, 6.0f}) {  // the all-around view, the periscope, the periscope at x4
+    SCOPED_TRACE(field);
+    camera.fieldOfView = field;
+    const FrameView view = makeFrameView(camera, 640, 480);
+    std::vector<BillboardVertex> quads;
+    sim.buildQuads(view, quads);
+    int shown = 0;
+    for (size_t i = 0; i < quads.size(); i += 4) {
+      const glm::vec4 lo = view.viewProjection * glm::vec4(quads[i].position, 1);
+      const glm::vec4 hi = view.viewProjection * glm::vec4(quads[i + 2].position, 1);
+      const float share = std::abs(hi.y / hi.w - lo.y / lo.w) * 0.5f;  // of the screen's height
+      if (lo.w <= 0 || quads[i].rgba[3] == 0) continue;
+      ++shown;
+      EXPECT_LT(share, 0.055f) << "a flake drawn as a blur over the view";
+    }
+    if (field > 6) {
+      EXPECT_GT(shown, 20) << "the farther snow still falls";
+    }
+  }
+}
+
 TEST_F(Particles, MotesHangAroundTheirEmitterAndFadeInAndOut) {
   ParticleSystem& motes = effect(ParticleKind::Motes);
   motes.lifetime = 6;
   motes.emissionRate = 20;
   motes.maxParticles = 200;
   motes.startSpeed = 0.05f;
+  motes.startSize = 0.05f;
+  const Vec3 at(0, 0, 10);  // ahead of the eye, all of them in view
+  draws.back().model = glm::translate(glm::mat4(1.0f), at);
   run(0.2f);
   std::vector<BillboardVertex> born;
   sim.buildQuads(defaultFrameView(640, 480), born);
@@ -87,7 +123,7 @@ TEST_F(Particles, MotesHangAroundTheirEmitterAndFadeInAndOut) {
   ASSERT_GT(quads.size(), 4u * 50);
   int bright = 0;
   for (size_t i = 0; i < quads.size(); i += 4) {
-    const Vec3 centre = (quads[i].position + quads[i + 2].position) * 0.5f;
+    const Vec3 centre = (quads[i].position + quads[i + 2].position) * 0.5f - at;
     // within the box they are made in, plus the little they drift in a lifetime
     EXPECT_LT(std::max(std::abs(centre.x), std::abs(centre.z)), 3.6f);
     EXPECT_LT(std::abs(centre.y), 2.4f);

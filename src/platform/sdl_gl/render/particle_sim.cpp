@@ -22,8 +22,9 @@ constexpr float kSnowHeight = 8.0f;
 // their life.
 constexpr float kMoteHalfWidth = 3.0f;
 constexpr float kMoteFade = 0.25f;
-// Closer to the eye than this a mote would be a blur the size of the screen: it is left out.
-constexpr float kMoteNearest = 0.5f;
+// Snow and motes hang all around the eye, the more so through a periscope's narrow field: one close enough to
+// cover more than this share of the screen's height would be a blur, and fades out until gone at the second.
+constexpr float kAmbientFullUpTo = 0.025f, kAmbientGoneAt = 0.05f;
 // How much a particle's size has grown by the end of its life, per kind.
 float growth(ParticleKind k) {
   switch (k) {
@@ -37,6 +38,14 @@ float growth(ParticleKind k) {
     case ParticleKind::Motes: return 1.0f;
   }
   return 1.0f;
+}
+// How much of a particle of this half size at this place still shows, by the share of the screen it covers.
+float ambientShare(const FrameView& view, Vec3 position, float half) {
+  const bool perspective = view.projection[2][3] != 0;
+  const float depth = glm::dot(position - view.eye, view.forward);
+  if (perspective && depth <= 0) return 0;
+  const float share = half * view.projection[1][1] / (perspective ? depth : 1.0f);
+  return 1.0f - std::clamp((share - kAmbientFullUpTo) / (kAmbientGoneAt - kAmbientFullUpTo), 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -169,9 +178,11 @@ void ParticleSimulator::buildQuads(const FrameView& view, std::vector<BillboardV
     const ParticleSystem& ps = *system;
     const float grow = growth(ps.kind) - 1.0f;
     for (const Particle& p : e.particles) {
-      if (ps.kind == ParticleKind::Motes && glm::length(p.position - view.eye) < kMoteNearest) continue;
       const float t = p.age / p.life;
       const float half = 0.5f * p.size * (1.0f + grow * t);
+      const bool ambient = ps.kind == ParticleKind::Snow || ps.kind == ParticleKind::Motes;
+      const float shows = ambient ? ambientShare(view, p.position, half) : 1.0f;
+      if (shows <= 0) continue;
       Color c = ps.color;
       float additive = 0;
       BillboardShape shape = BillboardShape::SoftBlob;
@@ -209,6 +220,7 @@ void ParticleSimulator::buildQuads(const FrameView& view, std::vector<BillboardV
           shape = BillboardShape::Dot;
           break;
       }
+      c.a *= shows;
       const Vec3 r = view.right * half, u = view.up * half;
       const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
       appendQuad(corners, c, shape, additive, out);
