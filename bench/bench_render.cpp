@@ -185,6 +185,7 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
   Menu::port = 2;
   controllerOf<Office>(scene)->createSub();
   for (int i = 0; i < 90; ++i) playFrame(*backend, scene);
+  controllerOf<Menu>(scene)->closeMenu();  // the menu would hide the coast
   scene.find("MainCamera")->get<CamMove>()->angleCam = 45;
   if (!terrain) scene.findWithTag("Terrain")->setActive(false);
   for (int i = 0; i < 120; ++i) playFrame(*backend, scene);
@@ -195,7 +196,7 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
 // The game's scene at its start in open water: the all-around view, or the periscope view with its eyepiece,
 // dial and launcher panel over the narrow field; with the largest convoy laid out ahead of the view if asked, and
 // in a fight a destroyer and the cruiser near by, their eleven mounts firing at the surfaced boat; the start's menu
-// stays over it all unless put away.
+// stays over it all unless put away (it hides the world, so only the menu's own frame is measured then).
 void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false, bool fight = false,
                    bool menuAway = false) {
   PrefStore store(":memory:");
@@ -247,10 +248,10 @@ void BM_GameSceneUnderWater(benchmark::State& state) {
   for (auto _ : state) playFrame(*backend, scene);
   frames(state, start);
 }
-void BM_GameSceneAllAroundView(benchmark::State& state) { gameSceneView(state, false); }
-void BM_GameScenePeriscopeView(benchmark::State& state) { gameSceneView(state, true); }
-void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true); }
-void BM_GameSceneFightInView(benchmark::State& state) { gameSceneView(state, false, true, true); }
+// The start's menu over the sea: the frame of the menu alone.
+void BM_GameSceneMenuOverSea(benchmark::State& state) { gameSceneView(state, false); }
+void BM_GameSceneConvoyInView(benchmark::State& state) { gameSceneView(state, false, true, false, true); }
+void BM_GameSceneFightInView(benchmark::State& state) { gameSceneView(state, false, true, true, true); }
 // The helm's instruments over the sea, and the periscope's, with the menu put away.
 void BM_GameSceneHelmAtSea(benchmark::State& state) { gameSceneView(state, false, false, false, true); }
 void BM_GameScenePeriscopeAtSea(benchmark::State& state) { gameSceneView(state, true, false, false, true); }
@@ -258,8 +259,7 @@ void BM_GameScenePeriscopeAtSea(benchmark::State& state) { gameSceneView(state, 
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
 
-BENCHMARK(BM_GameSceneAllAroundView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_GameScenePeriscopeView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneMenuOverSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneFightInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneHelmAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
@@ -276,7 +276,7 @@ BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace ballast
 
 int main(int argc, char** argv) {
-  // the open sea of the start is what the other frames are measured against
-  ballast::bench::RatioReporter reporter("BM_GameSceneAllAroundView");
+  // the open sea of the start at the helm is what the other frames are measured against
+  ballast::bench::RatioReporter reporter("BM_GameSceneHelmAtSea");
   return ballast::bench::runOffscreen(argc, argv, &reporter);
 }
