@@ -69,6 +69,7 @@ void UiCache::hashTiles(const UiGeometry& ui) {
   lastHash_.swap(hash_);
   if (lastHash_.size() != n) lastHash_.assign(n, 0);
   hash_.assign(n, 0);
+  cover_.assign(n, ScreenBox{Vec2(1e9f), Vec2(-1e9f)});
   boxes_.clear();
   const std::vector<UiVertex>& v = ui.vertices();
   for (const UiBatch& b : ui.batches())
@@ -83,9 +84,12 @@ void UiCache::hashTiles(const UiGeometry& ui) {
       const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(box.hi.y / kTile)));
       for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-          uint64_t& t = hash_[static_cast<size_t>(r) * cols_ + c];
+          const size_t tile = static_cast<size_t>(r) * cols_ + c;
+          uint64_t& t = hash_[tile];
           t = (rotate(t ? t : kMix, 27) ^ h) * kMix;
           t += t == 0;  // 0 is kept for tiles nothing touches
+          cover_[tile].lo = glm::min(cover_[tile].lo, box.lo);
+          cover_[tile].hi = glm::max(cover_[tile].hi, box.hi);
         }
     }
 }
@@ -134,9 +138,13 @@ void UiCache::markTiles(const UiGeometry& ui) {
   for (const bool opaquePass : {true, false}) {
     for (int r = 0; r < rows_; ++r)
       for (int c = 0; c < cols_; ++c) {
-        if (!hash_[static_cast<size_t>(r) * cols_ + c]) continue;
+        const size_t t = static_cast<size_t>(r) * cols_ + c;
+        if (!hash_[t]) continue;
+        // only the part of the tile the interface reaches into: a thin bar costs its own rows
         const Vec2 lo(static_cast<float>(c * kTile), static_cast<float>(r * kTile));
-        const ScreenBox tile{lo, glm::min(lo + Vec2(kTile), size)};
+        const ScreenBox tile{glm::max(lo, glm::floor(cover_[t].lo)),
+                             glm::min(glm::min(lo + Vec2(kTile), size), glm::ceil(cover_[t].hi))};
+        if (tile.lo.x >= tile.hi.x || tile.lo.y >= tile.hi.y) continue;
         const std::vector<ScreenBox>& covers = ui.opaqueBoxes();
         const bool opaque = std::any_of(covers.begin(), covers.end(), [&](const ScreenBox& b) { return b.holds(tile); });
         if (opaque != opaquePass) continue;

@@ -71,6 +71,7 @@ class UiCache {
   int width_ = 0, height_ = 0, cols_ = 0, rows_ = 0;
   bool everything_ = true;
   std::vector<uint64_t> hash_, lastHash_;  // per tile, over the quads that touch it in drawing order; 0 none
+  std::vector<ScreenBox> cover_;  // per tile, around the quads that touch it
   std::vector<char> dirty_;
   std::vector<ScreenBox> boxes_;  // per quad of the frame's geometry
   std::vector<Region> regions_;
