@@ -21,24 +21,54 @@ uniform vec4 uTint;
 )";
 
 namespace {
+// Light, fog and how much shows through the surface change slowly across a face: they are worked out at the
+// corners. Only what must follow the pixel stays per pixel: which side of the face is seen and the depth.
 const char* const kVertex = R"(
+uniform float uUnlit;
+uniform float uWaterLevel;
+uniform vec3 uRimLight;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+// the colour lit on the side the normal points to and on the other side
+out vec3 vLitFront;
+out vec3 vLitBack;
+out float vAlpha;
+out float vFog;
+// how much of it shows through the surface on its way to the eye, from the look alone: most when looked
+// into from near by, nothing when the surface is skimmed or far off (the sea then mirrors the sky)
+out float vSeenThrough;
+vec3 lightSide(vec3 albedo, vec3 n, vec3 v) {
+  float diffuse = max(dot(n, uTowardSun), 0.0);
+  // the edges turned away from the eye catch the night's rim light
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  vec3 lit = albedo * (uAmbient + uSunRadiance * diffuse) + uRimLight * (edge * edge * edge);
+  return mix(lit, albedo, uUnlit);
+}
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor * uTint;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vNormal = n;
+  vec4 color = aColor * uTint;
+  vec3 toEye = uEye - world.xyz;
+  float invDist = inversesqrt(dot(toEye, toEye));
+  float dist = 1.0 / invDist;
+  vec3 v = toEye * invDist;
+  vLitFront = lightSide(color.rgb, n, v);
+  vLitBack = lightSide(color.rgb, -n, v);
+  vAlpha = color.a;
+  vFog = fogFactor(dist);
+  float grazing = 1.0 - abs(v.y);
+  float g2 = grazing * grazing;
+  float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
+  vSeenThrough = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kFragment = R"(
-uniform float uUnlit;
 uniform float uWaterLevel;
 uniform vec3 uSeaLit;
-uniform vec3 uRimLight;
 uniform float uMarkBeneath;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
 const float kSeaAbsorption = 0.55;
@@ -47,36 +77,23 @@ const float kSeaAbsorption = 0.55;
 const float kSeenBeneathFrom = 2.0, kSeenBeneathTo = 5.0;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
+in vec3 vLitFront;
+in vec3 vLitBack;
+in float vAlpha;
+in float vFog;
+in float vSeenThrough;
 out vec4 fragColor;
 void main() {
-  vec3 toEye = uEye - vWorld;
-  float invDist = inversesqrt(dot(toEye, toEye));
-  vec3 v = toEye * invDist;
-  vec3 n = normalize(vNormal);
   // thin parts are seen from both sides: light the side that faces the eye. Which side that is comes
   // from the face itself; a smoothed normal may lean away at a grazing look (a hillside seen over its
   // crest) and must not turn the face dark.
   vec3 face = cross(dFdx(vWorld), dFdy(vWorld));
-  if (dot(face, toEye) * dot(face, n) < 0.0) n = -n;
-  float diffuse = max(dot(n, uTowardSun), 0.0);
-  vec3 lit = vColor.rgb * (uAmbient + uSunRadiance * diffuse);
-  // the edges turned away from the eye catch the night's rim light
-  float edge = 1.0 - max(dot(n, v), 0.0);
-  lit += uRimLight * (edge * edge * edge);
-  vec3 color = mix(lit, vColor.rgb, uUnlit);
+  vec3 color = dot(face, uEye - vWorld) * dot(face, vNormal) < 0.0 ? vLitBack : vLitFront;
   // seen through the surface, a hull fades into the sea's own deep colour with its depth
   float below = max(uWaterLevel - vWorld.y, 0.0);
   color = mix(color, uSeaLit, 1.0 - exp(-below * kSeaAbsorption));
-  // how much of this shows through the surface on its way to the eye: most when looked into from
-  // near by, nothing when the surface is skimmed or far off (the sea then mirrors the sky)
-  float dist = 1.0 / invDist;
-  float grazing = 1.0 - abs(v.y);
-  float g2 = grazing * grazing;
-  float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
-  float opacity = max(max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance)),
-                      smoothstep(kSeenBeneathFrom, kSeenBeneathTo, below));
-  fragColor = vec4(applyFog(color, dist), mix(vColor.a, below > 0.0 ? opacity : 1.0, uMarkBeneath));
+  float opacity = max(vSeenThrough, smoothstep(kSeenBeneathFrom, kSeenBeneathTo, below));
+  fragColor = vec4(mix(uFogColor, color, vFog), mix(vAlpha, below > 0.0 ? opacity : 1.0, uMarkBeneath));
 }
 )";
 }  // namespace
@@ -108,7 +125,7 @@ void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uni
 }
 
 bool MeshPass::init(bool gles, std::string& error) {
-  if (!program_.build(gles, "mesh", {kCommonGlsl, kMeshVertexInputsGlsl, kVertex},
+  if (!program_.build(gles, "mesh", {kCommonGlsl, kFogGlsl, kMeshVertexInputsGlsl, kVertex},
                       {kCommonGlsl, kFogGlsl, kFragment}, error))
     return false;
   common_.locate(program_);

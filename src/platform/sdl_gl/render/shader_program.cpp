@@ -33,11 +33,13 @@ const char* const kFogGlsl = R"(
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFogSquared;
-// Without branches: a software GL would work out both sides of one anyway.
-vec3 applyFog(vec3 color, float distance) {
+// How much of a colour this far off still shows through the fog. Without branches: a software GL would work out
+// both sides of one anyway. Smooth enough with distance to be worked out at the vertices.
+float fogFactor(float distance) {
   float d = uFogDensity * distance;
-  return mix(uFogColor, color, exp(-mix(d, d * d, uFogSquared)));
+  return exp(-mix(d, d * d, uFogSquared));
 }
+vec3 applyFog(vec3 color, float distance) { return mix(uFogColor, color, fogFactor(distance)); }
 )";
 
 ShaderProgram::~ShaderProgram() {

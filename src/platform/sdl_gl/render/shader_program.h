@@ -25,7 +25,8 @@ class ShaderProgram {
   unsigned id_ = 0;
 };
 
-// The fog every pass but the sky applies: uniforms uFogColor, uFogDensity (0 with the fog off), uFogSquared (0 or 1).
+// The fog every pass but the sky applies: uniforms uFogColor, uFogDensity (0 with the fog off), uFogSquared (0 or 1);
+// fogFactor(distance) for a vertex shader, applyFog(color, distance) for a fragment shader.
 extern const char* const kFogGlsl;
 
 }  // namespace ballast::render

@@ -137,12 +137,12 @@ void main() {
   // the picture is magnified on screen: no derivatives needed
   vec4 sky = textureLod(uSky, vUv, 0.0);
   vec3 c = sky.rgb;
-  if (uStars > 0.0 && d.y > 0.0) {
-    vec3 cell = floor(d * 420.0);
-    float h = hash3(cell);
-    float star = step(1.0 - 0.012 * uStars, h) * (0.35 + 0.65 * hash3(cell + 7.0));
-    c += vec3(star) * sky.a * smoothstep(0.02, 0.2, d.y);
-  }
+#ifdef STARS
+  vec3 cell = floor(d * 420.0);
+  float h = hash3(cell);
+  float star = step(1.0 - 0.012 * uStars, h) * (0.35 + 0.65 * hash3(cell + 7.0));
+  c += vec3(star) * sky.a * smoothstep(0.02, 0.2, d.y);
+#endif
   float s = dot(d, uTowardSun);
   if (uDisc == 1) {
     c = mix(c, mix(uSunColor, vec3(1.0), 0.6) * 1.6, smoothstep(0.99985, 0.99990, s));
@@ -188,7 +188,18 @@ SkyPass::~SkyPass() {
 
 bool SkyPass::init(bool gles, std::string& error) {
   if (!bakeProgram_.build(gles, "sky paint", {kPaintVertex}, {kNoiseGlsl, kBakeFragment}, error)) return false;
-  if (!drawProgram_.build(gles, "sky", {kDomeVertex}, {kDrawFragment}, error)) return false;
+  // a software GL works out both sides of a branch on every pixel: skies without stars get a program without them
+  const char* const stars[2] = {"", "#define STARS\n"};
+  for (int i = 0; i < 2; ++i) {
+    DrawProgram& d = draw_[i];
+    if (!d.program.build(gles, "sky", {kDomeVertex}, {stars[i], kDrawFragment}, error)) return false;
+    d.skyViewProj = d.program.uniform("uSkyViewProj");
+    d.sun = d.program.uniform("uTowardSun");
+    d.sunColor = d.program.uniform("uSunColor");
+    d.disc = d.program.uniform("uDisc");
+    d.stars = d.program.uniform("uStars");
+    d.picture = d.program.uniform("uSky");
+  }
   const ShaderProgram& b = bakeProgram_;
   uPictureSize_ = b.uniform("uPictureSize");
   uLowest_ = b.uniform("uLowest");
@@ -206,13 +217,6 @@ bool SkyPass::init(bool gles, std::string& error) {
   uAuroraLow_ = b.uniform("uAuroraLow");
   uAuroraHigh_ = b.uniform("uAuroraHigh");
   uBakeSun_ = b.uniform("uTowardSun");
-  const ShaderProgram& d = drawProgram_;
-  uSkyViewProj_ = d.uniform("uSkyViewProj");
-  uSun_ = d.uniform("uTowardSun");
-  uSunColor_ = d.uniform("uSunColor");
-  uDisc_ = d.uniform("uDisc");
-  uStars_ = d.uniform("uStars");
-  uPicture_ = d.uniform("uSky");
 
   gl::GenVertexArrays(1, &paintVao_);
   gl::GenFramebuffers(1, &fbo_);
@@ -287,13 +291,14 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
 }
 
 void SkyPass::draw(const FrameView& view, const FrameLighting& light) const {
-  drawProgram_.use();
-  gl::UniformMatrix4fv(uSkyViewProj_, 1, GL_FALSE, glm::value_ptr(view.skyViewProjection));
-  setColor(uSun_, light.towardSun);
-  setColor(uSunColor_, light.sunColor);
-  gl::Uniform1i(uDisc_, disc_);
-  gl::Uniform1f(uStars_, stars_);
-  gl::Uniform1i(uPicture_, 0);
+  const DrawProgram& d = draw_[stars_ > 0 ? 1 : 0];
+  d.program.use();
+  gl::UniformMatrix4fv(d.skyViewProj, 1, GL_FALSE, glm::value_ptr(view.skyViewProjection));
+  setColor(d.sun, light.towardSun);
+  setColor(d.sunColor, light.sunColor);
+  gl::Uniform1i(d.disc, disc_);
+  gl::Uniform1f(d.stars, stars_);
+  gl::Uniform1i(d.picture, 0);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, picture_);
   gl::BindVertexArray(domeVao_);

@@ -22,7 +22,13 @@ class SkyPass {
 
  private:
   void bake(int skyIndex, Vec3 towardSun);
-  ShaderProgram bakeProgram_, drawProgram_;
+  // The program that hangs the picture on the dome, with its uniforms.
+  struct DrawProgram {
+    ShaderProgram program;
+    int skyViewProj = -1, sun = -1, sunColor = -1, disc = -1, stars = -1, picture = -1;
+  };
+  ShaderProgram bakeProgram_;
+  DrawProgram draw_[2];  // without stars, with them
   unsigned picture_ = 0, fbo_ = 0, paintVao_ = 0, domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
   int domeIndexCount_ = 0;
   int bakedIndex_ = -1;
@@ -31,8 +37,6 @@ class SkyPass {
   int uPictureSize_ = -1, uLowest_ = -1, uZenith_ = -1, uHorizon_ = -1, uBelow_ = -1, uGlow_ = -1, uGlowTight_ = -1;
   int uCover_ = -1, uCloudLit_ = -1, uCloudShade_ = -1, uCloudScale_ = -1, uStretch_ = -1;
   int uAurora_ = -1, uAuroraLow_ = -1, uAuroraHigh_ = -1, uBakeSun_ = -1;
-  // draw uniforms
-  int uSkyViewProj_ = -1, uSun_ = -1, uSunColor_ = -1, uDisc_ = -1, uStars_ = -1, uPicture_ = -1;
   int disc_ = 0;
   float stars_ = 0;
 };

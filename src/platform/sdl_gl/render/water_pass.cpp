@@ -34,11 +34,17 @@ float swell(vec2 p, float t, out vec2 slope) {
   }
   return h;
 }
+// A cosine good to 2 %: a cubic on a triangle wave, smooth at its crests, a fraction of the real one's cost per
+// pixel; the ripples only tilt the light, and no eye tells their shape from a true cosine's.
+float rippleCos(float a) {
+  float t = 1.0 - 4.0 * abs(fract(a * 0.15915494) - 0.5);
+  return t * (0.5 * t * t - 1.5);
+}
 vec2 rippleSlope(vec2 p, float t) {
   vec2 g = vec2(0.0);
   for (int i = 0; i < kRipples; ++i) {
     float k = 6.2831853 / kRippleLength[i];
-    g += kRippleDir[i] * (kRippleHeight[i] * k * cos(phase(kRippleDir[i], kRippleLength[i], p, t)));
+    g += kRippleDir[i] * (kRippleHeight[i] * k * rippleCos(phase(kRippleDir[i], kRippleLength[i], p, t)));
   }
   return g;
 }
@@ -48,6 +54,9 @@ const char* const kVertex = R"(
 uniform float uDeepSun;
 out vec3 vWorld;
 out vec2 vSwellSlope;
+// the fog and how much the ripples show change slowly with distance: worked out at the corners
+out float vFog;
+out float vDetail;
 // the sea's own colour lit by the sky and a share of the sun: the same for the whole surface
 flat out vec3 vDeep;
 flat out float vAlpha;
@@ -61,6 +70,9 @@ void main() {
   world.y += swell(world.xz, uTime, vSwellSlope) * near;
   vSwellSlope *= near;
   vWorld = world.xyz;
+  // ripples shimmer at a distance: let them fade
+  vDetail = 1.0 - smoothstep(15.0, 150.0, eyeDistance);
+  vFog = fogFactor(eyeDistance);
   vec4 color = aColor * uTint;
   vDeep = color.rgb * (uAmbient + uSunRadiance * uDeepSun);
   vAlpha = color.a;
@@ -73,6 +85,8 @@ uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
 in vec3 vWorld;
 in vec2 vSwellSlope;
+in float vFog;
+in float vDetail;
 flat in vec3 vDeep;
 flat in float vAlpha;
 out vec4 fragColor;
@@ -81,11 +95,8 @@ vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0
 void main() {
   vec3 toEye = uEye - vWorld;
   float invDist = inversesqrt(dot(toEye, toEye));
-  float dist = 1.0 / invDist;
   vec3 v = toEye * invDist;
-  // ripples shimmer at a distance: let them fade
-  float detail = 1.0 - smoothstep(15.0, 150.0, dist);
-  vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * detail;
+  vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * vDetail;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 #ifdef FROM_BELOW
   n = -n;
@@ -102,9 +113,9 @@ void main() {
   float net = 1.0 - smoothstep(0.02, 0.12, length(slope));
   vec3 daylight = uAmbient + uSunRadiance;
   vec3 color = mix(deep, skyAlong(abs(v.y)) * daylight, window) + daylight * (0.35 * net);
-  float alpha = 1.0;
-  // the daylight coming down carries further through the water than the light things throw back
-  dist *= 0.5;
+  // the daylight coming down carries further through the water than the light things throw back; the thick
+  // fog under water falls off too steeply for the corners to carry it
+  fragColor = vec4(applyFog(color, 0.5 / invDist), 1.0);
 #else
   vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
   // the sun's glitter: the 256th power by squaring, far cheaper than pow
@@ -113,9 +124,8 @@ void main() {
   // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
   vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
   color = color + (vec3(1.0) - color) * sparkle;
-  float alpha = mix(vAlpha, 1.0, fresnel);
+  fragColor = vec4(mix(uFogColor, color, vFog), mix(vAlpha, 1.0, fresnel));
 #endif
-  fragColor = vec4(applyFog(color, dist), alpha);
 }
 )";
 }  // namespace
@@ -124,7 +134,7 @@ bool WaterPass::init(bool gles, std::string& error) {
   const char* const sides[2] = {"", "#define FROM_BELOW\n"};
   for (int i = 0; i < 2; ++i) {
     Side& side = sides_[i];
-    if (!side.program.build(gles, "water", {sides[i], kCommonGlsl, kMeshVertexInputsGlsl, kWavesGlsl, kVertex},
+    if (!side.program.build(gles, "water", {sides[i], kCommonGlsl, kFogGlsl, kMeshVertexInputsGlsl, kWavesGlsl, kVertex},
                             {sides[i], kCommonGlsl, kFogGlsl, kWavesGlsl, kFragment}, error))
       return false;
     side.common.locate(side.program);
