@@ -148,9 +148,8 @@ void UiCache::markTiles(const UiGeometry& ui) {
         const std::vector<ScreenBox>& covers = ui.opaqueBoxes();
         const bool opaque = std::any_of(covers.begin(), covers.end(), [&](const ScreenBox& b) { return b.holds(tile); });
         if (opaque != opaquePass) continue;
-        const Vec2 corners[6] = {tile.lo, {tile.hi.x, tile.lo.y}, tile.hi, tile.lo, tile.hi, {tile.lo.x, tile.hi.y}};
         UiVertex v;
-        for (const Vec2& p : corners) {
+        for (const Vec2& p : quadCorners(tile.lo, tile.hi)) {
           v.position = p;
           v.uv = p / size;
           tiles_.push_back(v);

@@ -324,8 +324,7 @@ void UiGeometry::quad(const UiTransform& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2
   v.rgba[2] = unitToByte(c.b);
   v.rgba[3] = unitToByte(c.a);
   v.alphaOnly = alphaOnly;
-  const Vec2 corners[6] = {min, {max.x, min.y}, max, min, max, {min.x, max.y}};
-  const Vec2 uvs[6] = {uvMin, {uvMax.x, uvMin.y}, uvMax, uvMin, uvMax, {uvMin.x, uvMax.y}};
+  const std::array<Vec2, 6> corners = quadCorners(min, max), uvs = quadCorners(uvMin, uvMax);
   for (int i = 0; i < 6; ++i) {
     v.position = t.apply(corners[i]);
     v.uv = uvs[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +58,11 @@ struct ScreenBox {
 
 // The upright rectangle around a quad's six corners.
 ScreenBox quadBox(const UiVertex* corners);
+
+// The six corners of an upright rectangle's two triangles, in the order every interface quad is drawn.
+inline std::array<Vec2, 6> quadCorners(Vec2 lo, Vec2 hi) {
+  return {lo, Vec2(hi.x, lo.y), hi, lo, hi, Vec2(lo.x, hi.y)};
+}
 
 // A placement of canvas rectangles on the screen: the rotations of a widget and its parents.
 struct UiTransform {

@@ -118,7 +118,7 @@ void UiPass::holdOut(int width, int height) {
   if (boxes.empty()) return;
   holdOutCorners_.clear();
   for (const ScreenBox& b : boxes)
-    for (const Vec2 p : {b.lo, Vec2(b.hi.x, b.lo.y), b.hi, b.lo, b.hi, Vec2(b.lo.x, b.hi.y)}) {
+    for (const Vec2& p : quadCorners(b.lo, b.hi)) {
       UiVertex v;
       v.position = p;
       holdOutCorners_.push_back(v);
