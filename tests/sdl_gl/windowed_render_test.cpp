@@ -316,8 +316,12 @@ TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
   EXPECT_LT(differ, picture.width * picture.height / 9 / 50) << sprite;
 }
 
-// Resident memory of this process in megabytes.
+// Under the address sanitizer: hands its quarantine of freed blocks back, so they do not count as kept.
+extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
+
+// Resident memory of this process in megabytes: what it keeps, not what a sanitizer holds back after a free.
 long residentMegabytes() {
+  if (__sanitizer_purge_allocator) __sanitizer_purge_allocator();
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
