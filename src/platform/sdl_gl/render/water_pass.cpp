@@ -92,8 +92,8 @@ vec3 onSurface(vec2 clip, out bool onRay) {
 vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0, 1.0))); }
 
 // The sea's light toward the eye (v) where its surface has that slope, through that much fog (the share that
-// still shows), and in alpha how much it covers.
-vec4 seaLight(vec2 slope, vec3 v, float fog, float sharpness) {
+// still shows), and in alpha how much it covers; the sun's glitter aside.
+vec4 seaLight(vec2 slope, vec3 v, float fog) {
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 #ifdef FROM_BELOW
   n = -n;
@@ -113,11 +113,6 @@ vec4 seaLight(vec2 slope, vec3 v, float fog, float sharpness) {
   return vec4(mix(uFogColor, color, fog), 1.0);
 #else
   vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
-  // the sun's glitter; where the ripples tilt the surface it spreads into a wider, dimmer path
-  float glint = pow(max(dot(n, normalize(uTowardSun + v)), 0.0), sharpness) * (sharpness / 256.0);
-  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
-  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
-  color = color + (vec3(1.0) - color) * sparkle;
   return vec4(mix(uFogColor, color, fog), mix(uSeaColor.a, 1.0, fresnel));
 #endif
 }
@@ -138,19 +133,14 @@ void main() {
 #else
   float fog = fogFactor(dist);
 #endif
-  // ripples shimmer at a distance: let them fade, and widen the sun's glitter by what they no longer tilt
+  // ripples shimmer at a distance: let them fade
   float detail = 1.0 - smoothstep(15.0, 150.0, eyeDistance);
-  float roughness = 1.0 / 256.0;
-  for (int i = 0; i < kRipples; ++i) {
-    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i];
-    roughness += 0.5 * amplitude * amplitude;
+  for (int i = 0; i < kRipples; ++i)
     vCycle[i] = phase(kRippleDir[i], kRippleLength[i], world.xz, uTime) * 0.15915494;
-  }
-  float sharpness = 1.0 / roughness;
-  vBase = seaLight(slope, v, fog, sharpness);
+  vBase = seaLight(slope, v, fog);
   const float kStep = 0.02;
-  vec3 alongX = (seaLight(slope + vec2(kStep, 0.0), v, fog, sharpness).rgb - vBase.rgb) / kStep;
-  vec3 alongZ = (seaLight(slope + vec2(0.0, kStep), v, fog, sharpness).rgb - vBase.rgb) / kStep;
+  vec3 alongX = (seaLight(slope + vec2(kStep, 0.0), v, fog).rgb - vBase.rgb) / kStep;
+  vec3 alongZ = (seaLight(slope + vec2(0.0, kStep), v, fog).rgb - vBase.rgb) / kStep;
   // the light changes mostly one way whatever the ripple's heading: keep that way, turned to brighten so it never
   // flips (and fades through nothing) between neighbouring corners, and each ripple's share along it
   vec3 way = alongX * sign(dot(alongX, vec3(1.0))) + alongZ * sign(dot(alongZ, vec3(1.0)));
@@ -160,6 +150,21 @@ void main() {
     float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i] * detail;
     vWeight[i] = amplitude * dot(alongX * kRippleDir[i].x + alongZ * kRippleDir[i].y, vTilt);
   }
+#ifndef FROM_BELOW
+  // the sun's glitter, widened by the ripples' tilts (half their spread: the eye still picks out the brightest)
+  // and as bright in all as a sharp one; it stays at the corners, where a pixel's ripple would tear it into blots
+  float roughness = 1.0 / 256.0;
+  for (int i = 0; i < kRipples; ++i) {
+    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i];
+    roughness += 0.25 * amplitude * amplitude;
+  }
+  float sharpness = 1.0 / roughness;
+  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  float glint = pow(max(dot(n, normalize(uTowardSun + v)), 0.0), sharpness) * (sharpness / 256.0);
+  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
+  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0)) * fog;
+  vBase.rgb += (vec3(1.0) - vBase.rgb) * sparkle;
+#endif
   gl_Position = uViewProj * vec4(world, 1.0);
   // a corner on its own ray stays exactly on its pixel corner, so the cells keep to the pixel blocks
   if (onRay) gl_Position.xy = clip * gl_Position.w;
