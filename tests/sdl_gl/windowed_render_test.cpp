@@ -1,11 +1,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,39 @@ TEST_F(WindowedRender, EverySkyHasItsOwnLookAndNightsAreDark) {
     for (int night : {7, 8, 9, 10}) EXPECT_GT(brightness[day], brightness[night] + 0.2f) << day << " vs " << night;
   for (int a = 0; a < kSkies; ++a)
     for (int b = a + 1; b < kSkies; ++b) EXPECT_NE(brightness[a], brightness[b]) << a << " and " << b;
+}
+
+TEST_F(WindowedRender, TheSunAndTheMoonAreSmallRoundDiscsOnTheSky) {
+  // look straight at a sun (and at night the moon) standing 20 degrees up in the north
+  scene.find("Sun")->transform().setEulerAngles({20, 180, 0});
+  sea.camera->transform().setEulerAngles({-20, 0, 0});
+  sea.panel->setActive(false);
+  sea.english->setActive(false);
+  sea.russian->setActive(false);
+  struct Case {
+    int sky;
+    float least;  // the disc is at least this bright, the sky round it is not
+  };
+  for (const Case c : {Case{0, 0.99f}, Case{7, 0.6f}}) {
+    scene.render().skybox = static_cast<decltype(scene.render().skybox)>(c.sky);
+    const Texture2D shot = shoot(640, 360, "disc_" + std::to_string(c.sky) + ".png");
+    const int cx = shot.width / 2, cy = shot.height / 2;
+    EXPECT_GT(shot.grayscale(cx, cy), c.least) << c.sky;
+    // small and round: a ring close round the middle is as bright, one farther out is plain sky (the median
+    // of the ring, so a star on it does not count)
+    const auto ringMedian = [&](float radius) {
+      std::vector<float> ring;
+      for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 0.3927f;
+        ring.push_back(shot.grayscale(cx + static_cast<int>(std::lround(radius * std::cos(a))),
+                                      cy + static_cast<int>(std::lround(radius * std::sin(a)))));
+      }
+      std::nth_element(ring.begin(), ring.begin() + 8, ring.end());
+      return ring[8];
+    };
+    EXPECT_GT(ringMedian(3), c.least) << c.sky;
+    EXPECT_LT(ringMedian(14), c.least) << c.sky;
+  }
 }
 
 TEST_F(WindowedRender, ANewSkyRepaintsAllOfTheOld) {
@@ -316,8 +352,12 @@ TEST_F(WindowedRender, NamedPictureIsDrawnFromItsFile) {
   EXPECT_LT(differ, picture.width * picture.height / 9 / 50) << sprite;
 }
 
-// Resident memory of this process in megabytes.
+// Under the address sanitizer: hands its quarantine of freed blocks back, so they do not count as kept.
+extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
+
+// Resident memory of this process in megabytes: what it keeps, not what a sanitizer holds back after a free.
 long residentMegabytes() {
+  if (__sanitizer_purge_allocator) __sanitizer_purge_allocator();
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;

@@ -79,6 +79,8 @@ void MeshCache::upload(const Mesh& m, GpuMesh& g) {
   }
   g.center = (lo + hi) * 0.5f;
   g.radius = glm::length(hi - lo) * 0.5f;
+  g.boxMin = lo;
+  g.boxMax = hi;
   if (!g.vao) {
     gl::GenVertexArrays(1, &g.vao);
     gl::GenBuffers(1, &g.vbo);

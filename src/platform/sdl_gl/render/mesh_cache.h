@@ -16,6 +16,7 @@ struct GpuMesh {
   uint64_t revision = 0;
   Vec3 center{0.0f};  // bounding sphere in the mesh's own frame
   float radius = 0;
+  Vec3 boxMin{0.0f}, boxMax{0.0f};  // and its box
   bool translucent = false;  // some vertex colour is see-through
   long long lastUsed = 0;
   std::weak_ptr<const Mesh> source;

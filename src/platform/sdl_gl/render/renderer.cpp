@@ -6,6 +6,7 @@
 
 #include "platform/mesh.h"
 #include "platform/scene.h"
+#include "platform/sdl_gl/render/blend_modes.h"
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/sdl_gl/render/line_geometry.h"
 #include "platform/sdl_gl/render/sky_looks.h"
@@ -19,13 +20,6 @@ constexpr long long kCollectEvery = 300;
 float largestScale(const glm::mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
-
-// Blending that never lowers the frame's alpha, so the window and screenshots stay opaque.
-void blendOver() { gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
-void blendPremultiplied() { gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); }
-// The sea covering each pixel by the share the frame's alpha gives it, the rest of what lies beneath showing
-// through; the sea's own alpha (1) goes into the frame, so the window stays opaque.
-void blendByFrameAlpha() { gl::BlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO); }
 }  // namespace
 
 bool Renderer::init(bool gles, bool frameAlpha, std::string& error) {

@@ -1,11 +1,13 @@
 #include "platform/sdl_gl/render/sky_pass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/sdl_gl/render/blend_modes.h"
 #include "platform/sdl_gl/render/gl_api.h"
 #include "platform/sdl_gl/render/sky_looks.h"
 
@@ -124,32 +126,68 @@ void main() {
 
 const char* const kDrawFragment = R"(
 uniform sampler2D uSky;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColor;
-uniform int uDisc;
 uniform float uStars;
 in vec3 vDirection;
 in vec2 vUv;
 out vec4 fragColor;
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
-  vec3 d = normalize(vDirection);
   // the picture is magnified on screen: no derivatives needed
   vec4 sky = textureLod(uSky, vUv, 0.0);
   vec3 c = sky.rgb;
 #ifdef STARS
+  vec3 d = normalize(vDirection);
   vec3 cell = floor(d * 420.0);
   float h = hash3(cell);
   float star = step(1.0 - 0.012 * uStars, h) * (0.35 + 0.65 * hash3(cell + 7.0));
   c += vec3(star) * sky.a * smoothstep(0.02, 0.2, d.y);
 #endif
-  float s = dot(d, uTowardSun);
-  if (uDisc == 1) {
-    c = mix(c, mix(uSunColor, vec3(1.0), 0.6) * 1.6, smoothstep(0.99985, 0.99990, s));
-  } else if (uDisc == 2) {
-    c = mix(c, vec3(0.86, 0.88, 0.94) * sky.a + c, smoothstep(0.99970, 0.99978, s));
-  }
   fragColor = vec4(c, 1.0);
+}
+)";
+
+// The sun's or the moon's disc: a small square of sky around it, drawn over the dome; the dome itself then costs
+// no disc test on every pixel.
+const char* const kDiscVertex = R"(
+uniform mat4 uSkyViewProj;
+uniform vec3 uTowardSun;
+uniform float uLowest;
+out vec3 vDirection;
+out vec2 vUv;
+// half the square's side, as a tangent: just past the moon's rim
+const float kReach = 0.03;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  vec3 s = uTowardSun;
+  vec3 across = normalize(cross(abs(s.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), s));
+  vec3 d = s + (across * corner.x + cross(s, across) * corner.y) * kReach;
+  vDirection = d;
+  // the corner's place in the picture, on the same side of the picture's seam as the sun
+  vec3 n = normalize(d);
+  float sunHeading = atan(s.x, s.z);
+  float heading = sunHeading + mod(atan(n.x, n.z) - sunHeading + 9.424778, 6.2831853) - 3.1415927;
+  vUv = vec2(heading / 6.2831853, (asin(n.y) - uLowest) / (1.5707963 - uLowest));
+  gl_Position = (uSkyViewProj * vec4(d, 1.0)).xyww;
+}
+)";
+
+const char* const kDiscFragment = R"(
+uniform sampler2D uSky;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+in vec3 vDirection;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  float s = dot(normalize(vDirection), uTowardSun);
+#ifdef MOON
+  // the moon shows where the stars do: clouds hide it
+  float edge = smoothstep(0.99970, 0.99978, s);
+  fragColor = vec4(vec3(0.86, 0.88, 0.94) * (textureLod(uSky, vUv, 0.0).a * edge), 0.0);
+#else
+  float edge = smoothstep(0.99985, 0.99990, s);
+  fragColor = vec4(mix(uSunColor, vec3(1.0), 0.6) * (1.6 * edge), edge);
+#endif
 }
 )";
 
@@ -196,9 +234,19 @@ bool SkyPass::init(bool gles, std::string& error) {
     d.skyViewProj = d.program.uniform("uSkyViewProj");
     d.sun = d.program.uniform("uTowardSun");
     d.sunColor = d.program.uniform("uSunColor");
-    d.disc = d.program.uniform("uDisc");
     d.stars = d.program.uniform("uStars");
     d.picture = d.program.uniform("uSky");
+    d.lowest = d.program.uniform("uLowest");
+  }
+  const char* const discs[2] = {"", "#define MOON\n"};
+  for (int i = 0; i < 2; ++i) {
+    DrawProgram& d = discs_[i];
+    if (!d.program.build(gles, "sky disc", {kDiscVertex}, {discs[i], kDiscFragment}, error)) return false;
+    d.skyViewProj = d.program.uniform("uSkyViewProj");
+    d.sun = d.program.uniform("uTowardSun");
+    d.sunColor = d.program.uniform("uSunColor");
+    d.picture = d.program.uniform("uSky");
+    d.lowest = d.program.uniform("uLowest");
   }
   const ShaderProgram& b = bakeProgram_;
   uPictureSize_ = b.uniform("uPictureSize");
@@ -291,19 +339,33 @@ void SkyPass::bake(int skyIndex, Vec3 towardSun) {
 }
 
 void SkyPass::draw(const FrameView& view, const FrameLighting& light) const {
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, picture_);
   const DrawProgram& d = draw_[stars_ > 0 ? 1 : 0];
+  use(d, view, light);
+  gl::Uniform1f(d.stars, stars_);
+  gl::BindVertexArray(domeVao_);
+  gl::DrawElements(GL_TRIANGLES, domeIndexCount_, GL_UNSIGNED_INT, nullptr);
+  // the disc only where the dome is: a sun under the sky's lowest edge is set
+  const float elevation = std::asin(std::clamp(light.towardSun.y, -1.0f, 1.0f));
+  if (disc_ != 0 && elevation > kLowestElevation) {
+    use(discs_[disc_ == static_cast<int>(SkyDisc::Moon) ? 1 : 0], view, light);
+    gl::Enable(GL_BLEND);
+    blendPremultiplied();
+    gl::BindVertexArray(paintVao_);
+    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    gl::Disable(GL_BLEND);
+  }
+  gl::BindVertexArray(0);
+}
+
+void SkyPass::use(const DrawProgram& d, const FrameView& view, const FrameLighting& light) const {
   d.program.use();
   gl::UniformMatrix4fv(d.skyViewProj, 1, GL_FALSE, glm::value_ptr(view.skyViewProjection));
   setColor(d.sun, light.towardSun);
   setColor(d.sunColor, light.sunColor);
-  gl::Uniform1i(d.disc, disc_);
-  gl::Uniform1f(d.stars, stars_);
   gl::Uniform1i(d.picture, 0);
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, picture_);
-  gl::BindVertexArray(domeVao_);
-  gl::DrawElements(GL_TRIANGLES, domeIndexCount_, GL_UNSIGNED_INT, nullptr);
-  gl::BindVertexArray(0);
+  gl::Uniform1f(d.lowest, kLowestElevation);
 }
 
 }  // namespace ballast::render

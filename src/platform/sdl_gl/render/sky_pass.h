@@ -22,13 +22,16 @@ class SkyPass {
 
  private:
   void bake(int skyIndex, Vec3 towardSun);
-  // The program that hangs the picture on the dome, with its uniforms.
+  // A program that draws the picture (on the dome, or the disc over it), with its uniforms.
   struct DrawProgram {
     ShaderProgram program;
-    int skyViewProj = -1, sun = -1, sunColor = -1, disc = -1, stars = -1, picture = -1;
+    int skyViewProj = -1, sun = -1, sunColor = -1, stars = -1, picture = -1, lowest = -1;
   };
+  // Puts a drawing program to use with the view's and the light's uniforms.
+  void use(const DrawProgram& d, const FrameView& view, const FrameLighting& light) const;
   ShaderProgram bakeProgram_;
-  DrawProgram draw_[2];  // without stars, with them
+  DrawProgram draw_[2];   // without stars, with them
+  DrawProgram discs_[2];  // the sun's, the moon's
   unsigned picture_ = 0, fbo_ = 0, paintVao_ = 0, domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
   int domeIndexCount_ = 0;
   int bakedIndex_ = -1;

@@ -1,12 +1,27 @@
 #include "platform/sdl_gl/render/water_pass.h"
 
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/mesh.h"
 #include "platform/sdl_gl/render/gl_api.h"
+#include "platform/sdl_gl/render/mesh_cache.h"
 #include "platform/sdl_gl/render/scene_gather.h"
 
 namespace ballast::render {
 
 namespace {
-// The swell moves the vertices; shorter waves only bend the normals. Lengths in world units.
+// The sea's far edge lies this share of the way to the far clip, so its last corners are never clipped away.
+constexpr float kReachOfFar = 0.98f;
+
+// The sea is one colour: its mesh's first corner's, times the renderer's tint.
+Color seaColour(const MeshRenderer& r) {
+  const Color base = r.mesh && !r.mesh->colors.empty() ? r.mesh->colors.front() : Color{};
+  return {base.r * r.tint.r, base.g * r.tint.g, base.b * r.tint.b, base.a * r.tint.a};
+}
+
+// The waves only tilt the light of a level surface: the long swell at the grid's corners, the short ripples per
+// pixel. Lengths in world units.
 const char* const kWavesGlsl = R"(
 const int kSwells = 3;
 const vec2 kSwellDir[kSwells] = vec2[](vec2(0.8, 0.6), vec2(-0.4, 0.92), vec2(0.96, -0.28));
@@ -22,81 +37,63 @@ float phase(vec2 dir, float len, vec2 p, float t) {
   float k = 6.2831853 / len;
   return dot(dir, p) * k - sqrt(kGravity * k) * t;
 }
-// The swell's height at a point and its slope (height change per unit of x and z).
-float swell(vec2 p, float t, out vec2 slope) {
-  float h = 0.0;
-  slope = vec2(0.0);
+// The swell's slope at a point (height change per unit of x and z).
+vec2 swellSlope(vec2 p, float t) {
+  vec2 slope = vec2(0.0);
   for (int i = 0; i < kSwells; ++i) {
     float k = 6.2831853 / kSwellLength[i];
-    float a = phase(kSwellDir[i], kSwellLength[i], p, t);
-    h += kSwellHeight[i] * sin(a);
-    slope += kSwellDir[i] * (kSwellHeight[i] * k * cos(a));
+    slope += kSwellDir[i] * (kSwellHeight[i] * k * cos(phase(kSwellDir[i], kSwellLength[i], p, t)));
   }
-  return h;
-}
-// A cosine good to 2 %: a cubic on a triangle wave, smooth at its crests, a fraction of the real one's cost per
-// pixel; the ripples only tilt the light, and no eye tells their shape from a true cosine's.
-float rippleCos(float a) {
-  float t = 1.0 - 4.0 * abs(fract(a * 0.15915494) - 0.5);
-  return t * (0.5 * t * t - 1.5);
-}
-vec2 rippleSlope(vec2 p, float t) {
-  vec2 g = vec2(0.0);
-  for (int i = 0; i < kRipples; ++i) {
-    float k = 6.2831853 / kRippleLength[i];
-    g += kRippleDir[i] * (kRippleHeight[i] * k * rippleCos(phase(kRippleDir[i], kRippleLength[i], p, t)));
-  }
-  return g;
+  return slope;
 }
 )";
 
+// The corners of the screen grid go down their rays onto the surface, and the light of the sea is worked out
+// there. The ripples are too fine for the corners: each pixel adds them, through how the corners' light changes
+// with the surface's tilt (a few multiply-adds, where working out the light per pixel costs many times that).
 const char* const kVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform mat4 uInvViewProj;
+uniform vec2 uPixelToClip;
+uniform float uPlaneY;
+// the sea's square (least x, least z, most x, most z) and how far off a corner may lie
+uniform vec4 uBounds;
+uniform float uReach;
+uniform vec4 uSeaColor;
 uniform float uDeepSun;
-out vec3 vWorld;
-out vec2 vSwellSlope;
-// the fog and how much the ripples show change slowly with distance: worked out at the corners
-out float vFog;
-out float vDetail;
-// the sea's own colour lit by the sky and a share of the sun: the same for the whole surface
-flat out vec3 vDeep;
-flat out float vAlpha;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  // the swell fades out where the sea's cells grow too wide to carry it
-  float eyeDistance = distance(world.xyz, uEye);
-  // and it lies down right around the eye, so a crest never swallows a periscope or a camera near the water
-  float near = (1.0 - smoothstep(40.0, 120.0, eyeDistance)) * smoothstep(1.5, 6.0, eyeDistance);
-  // the long swell bends slowly enough to take its slope from the vertices
-  world.y += swell(world.xz, uTime, vSwellSlope) * near;
-  vSwellSlope *= near;
-  vWorld = world.xyz;
-  // ripples shimmer at a distance: let them fade
-  vDetail = 1.0 - smoothstep(15.0, 150.0, eyeDistance);
-  vFog = fogFactor(eyeDistance);
-  vec4 color = aColor * uTint;
-  vDeep = color.rgb * (uAmbient + uSunRadiance * uDeepSun);
-  vAlpha = color.a;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* const kFragment = R"(
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
-in vec3 vWorld;
-in vec2 vSwellSlope;
-in float vFog;
-in float vDetail;
-flat in vec3 vDeep;
-flat in float vAlpha;
-out vec4 fragColor;
+// the light and see-through of the sea here, fog and all
+out vec4 vBase;
+// each ripple's place in its cycle, how strongly it tilts the light here, and which way the light then changes
+out vec3 vCycle;
+out vec3 vWeight;
+out vec3 vTilt;
+
+// Where the ray through a point of the screen meets the surface, and whether it does there; a ray that misses
+// it, or meets it past the reach or outside the sea's square, ends on the edge of either.
+vec3 onSurface(vec2 clip, out bool onRay) {
+  vec4 a = uInvViewProj * vec4(clip, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(clip, 0.0, 1.0);
+  vec3 origin = a.xyz / a.w;
+  vec3 dir = b.xyz / b.w - origin;
+  float rise = uPlaneY - origin.y;
+  onRay = rise * dir.y > 0.0;
+  vec2 p = origin.xz + dir.xz * (onRay ? rise / dir.y : 0.0);
+  if (!onRay || distance(p, uEye.xz) > uReach) {
+    onRay = false;
+    p = uEye.xz + (length(dir.xz) > 1e-6 ? normalize(dir.xz) : vec2(0.0, 1.0)) * uReach;
+  }
+  vec2 inside = clamp(p, uBounds.xy, uBounds.zw);
+  onRay = onRay && inside == p;
+  return vec3(inside.x, uPlaneY, inside.y);
+}
 // The sky seen along a direction, as its horizon-to-zenith shading: ripples blur the clouds away.
 vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0, 1.0))); }
-void main() {
-  vec3 toEye = uEye - vWorld;
-  float invDist = inversesqrt(dot(toEye, toEye));
-  vec3 v = toEye * invDist;
-  vec2 slope = vSwellSlope + rippleSlope(vWorld.xz, uTime) * vDetail;
+
+// The sea's light toward the eye (v) where its surface has that slope, through that much fog (the share that
+// still shows), and in alpha how much it covers; the sun's glitter aside.
+vec4 seaLight(vec2 slope, vec3 v, float fog) {
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 #ifdef FROM_BELOW
   n = -n;
@@ -105,7 +102,7 @@ void main() {
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
-  vec3 deep = vDeep;
+  vec3 deep = uSeaColor.rgb * (uAmbient + uSunRadiance * uDeepSun);
 #ifdef FROM_BELOW
   // from below the sky shows through a bright window overhead whose rim trembles with the ripples; outside it
   // the surface mirrors the deep. Where the ripples lie flat they gather the daylight into a drifting net.
@@ -113,19 +110,78 @@ void main() {
   float net = 1.0 - smoothstep(0.02, 0.12, length(slope));
   vec3 daylight = uAmbient + uSunRadiance;
   vec3 color = mix(deep, skyAlong(abs(v.y)) * daylight, window) + daylight * (0.35 * net);
-  // the daylight coming down carries further through the water than the light things throw back; the thick
-  // fog under water falls off too steeply for the corners to carry it
-  fragColor = vec4(applyFog(color, 0.5 / invDist), 1.0);
+  return vec4(mix(uFogColor, color, fog), 1.0);
 #else
   vec3 color = mix(deep, skyAlong(abs(reflect(-v, n).y)), fresnel);
-  // the sun's glitter: the 256th power by squaring, far cheaper than pow
-  float glint = max(dot(n, normalize(uTowardSun + v)), 0.0);
-  for (int i = 0; i < 8; ++i) glint *= glint;
-  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
-  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0));
-  color = color + (vec3(1.0) - color) * sparkle;
-  fragColor = vec4(mix(uFogColor, color, vFog), mix(vAlpha, 1.0, fresnel));
+  return vec4(mix(uFogColor, color, fog), mix(uSeaColor.a, 1.0, fresnel));
 #endif
+}
+
+void main() {
+  vec2 clip = aPixel * uPixelToClip - 1.0;
+  bool onRay;
+  vec3 world = onSurface(clip, onRay);
+  float eyeDistance = distance(world, uEye);
+  // the long swell only tilts the light, and lies down far off where it would shimmer
+  vec2 slope = swellSlope(world.xz, uTime) * (1.0 - smoothstep(40.0, 120.0, eyeDistance));
+  vec3 toEye = uEye - world;
+  float dist = length(toEye);
+  vec3 v = toEye / dist;
+#ifdef FROM_BELOW
+  // the daylight coming down carries further through the water than the light things throw back
+  float fog = fogFactor(0.5 * dist);
+#else
+  float fog = fogFactor(dist);
+#endif
+  // ripples shimmer at a distance: let them fade
+  float detail = 1.0 - smoothstep(15.0, 150.0, eyeDistance);
+  for (int i = 0; i < kRipples; ++i)
+    vCycle[i] = phase(kRippleDir[i], kRippleLength[i], world.xz, uTime) * 0.15915494;
+  vBase = seaLight(slope, v, fog);
+  const float kStep = 0.02;
+  vec3 alongX = (seaLight(slope + vec2(kStep, 0.0), v, fog).rgb - vBase.rgb) / kStep;
+  vec3 alongZ = (seaLight(slope + vec2(0.0, kStep), v, fog).rgb - vBase.rgb) / kStep;
+  // the light changes mostly one way whatever the ripple's heading: keep that way, turned to brighten so it never
+  // flips (and fades through nothing) between neighbouring corners, and each ripple's share along it
+  vec3 way = alongX * sign(dot(alongX, vec3(1.0))) + alongZ * sign(dot(alongZ, vec3(1.0)));
+  float size = length(way);
+  vTilt = size > 1e-5 ? way / size : vec3(0.0);
+  for (int i = 0; i < kRipples; ++i) {
+    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i] * detail;
+    vWeight[i] = amplitude * dot(alongX * kRippleDir[i].x + alongZ * kRippleDir[i].y, vTilt);
+  }
+#ifndef FROM_BELOW
+  // the sun's glitter, widened by the ripples' tilts (half their spread: the eye still picks out the brightest)
+  // and as bright in all as a sharp one; it stays at the corners, where a pixel's ripple would tear it into blots
+  float roughness = 1.0 / 256.0;
+  for (int i = 0; i < kRipples; ++i) {
+    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i];
+    roughness += 0.25 * amplitude * amplitude;
+  }
+  float sharpness = 1.0 / roughness;
+  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  float glint = pow(max(dot(n, normalize(uTowardSun + v)), 0.0), sharpness) * (sharpness / 256.0);
+  // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
+  vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0)) * fog;
+  vBase.rgb += (vec3(1.0) - vBase.rgb) * sparkle;
+#endif
+  gl_Position = uViewProj * vec4(world, 1.0);
+  // a corner on its own ray stays exactly on its pixel corner, so the cells keep to the pixel blocks
+  if (onRay) gl_Position.xy = clip * gl_Position.w;
+}
+)";
+
+const char* const kFragment = R"(
+in vec4 vBase;
+in vec3 vCycle;
+in vec3 vWeight;
+in vec3 vTilt;
+out vec4 fragColor;
+void main() {
+  // a cosine good to 2 %: a cubic on a triangle wave, a fraction of the real one's cost
+  vec3 t = 1.0 - 4.0 * abs(fract(vCycle) - 0.5);
+  vec3 ripple = t * (0.5 * t * t - 1.5);
+  fragColor = vec4(vBase.rgb + vTilt * dot(vWeight, ripple), vBase.a);
 }
 )";
 }  // namespace
@@ -134,33 +190,50 @@ bool WaterPass::init(bool gles, std::string& error) {
   const char* const sides[2] = {"", "#define FROM_BELOW\n"};
   for (int i = 0; i < 2; ++i) {
     Side& side = sides_[i];
-    if (!side.program.build(gles, "water", {sides[i], kCommonGlsl, kFogGlsl, kMeshVertexInputsGlsl, kWavesGlsl, kVertex},
-                            {sides[i], kCommonGlsl, kFogGlsl, kWavesGlsl, kFragment}, error))
+    if (!side.program.build(gles, "water", {sides[i], kCommonGlsl, kFogGlsl, kWavesGlsl, kVertex},
+                            {kFragment}, error))
       return false;
     side.common.locate(side.program);
-    side.model.locate(side.program);
-    side.zenith = side.program.uniform("uSkyZenith");
-    side.horizon = side.program.uniform("uSkyHorizon");
-    side.deepSun = side.program.uniform("uDeepSun");
+    const ShaderProgram& p = side.program;
+    side.invViewProj = p.uniform("uInvViewProj");
+    side.pixelToClip = p.uniform("uPixelToClip");
+    side.planeY = p.uniform("uPlaneY");
+    side.bounds = p.uniform("uBounds");
+    side.reach = p.uniform("uReach");
+    side.seaColor = p.uniform("uSeaColor");
+    side.zenith = p.uniform("uSkyZenith");
+    side.horizon = p.uniform("uSkyHorizon");
+    side.deepSun = p.uniform("uDeepSun");
   }
   return true;
 }
 
 void WaterPass::draw(const std::vector<VisibleMesh>& water, const FrameView& view, const FrameLighting& light,
                      const SkyLook& sky) {
-  for (int i = 0; i < 2; ++i) {
-    // the surfaces seen from above, then those seen from below
-    batch_.clear();
-    for (const VisibleMesh& m : water)
-      if ((view.eye.y < m.draw->model[3].y) == (i == 1)) batch_.push_back(m);
-    if (batch_.empty()) continue;
-    const Side& side = sides_[i];
+  grid_.fit(view.width, view.height);
+  const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  for (const VisibleMesh& m : water) {
+    const glm::mat4& model = m.draw->model;
+    const float planeY = model[3].y;
+    const SeaGrid::Rows rows = SeaGrid::rows(seaSpan(view, planeY), view.height);
+    if (rows.count == 0) continue;
+    const Side& side = sides_[view.eye.y < planeY ? 1 : 0];
     side.program.use();
     side.common.set(view, light);
+    gl::UniformMatrix4fv(side.invViewProj, 1, GL_FALSE, glm::value_ptr(inverse));
+    gl::Uniform2f(side.pixelToClip, 2.0f / static_cast<float>(view.width), 2.0f / static_cast<float>(view.height));
+    gl::Uniform1f(side.planeY, planeY);
+    // the square the sea's own mesh spans, moved and scaled as it is
+    const Vec3 lo(model * glm::vec4(m.gpu->boxMin, 1)), hi(model * glm::vec4(m.gpu->boxMax, 1));
+    const Vec3 least = glm::min(lo, hi), most = glm::max(lo, hi);
+    gl::Uniform4f(side.bounds, least.x, least.z, most.x, most.z);
+    gl::Uniform1f(side.reach, view.farClip * kReachOfFar);
+    const Color c = seaColour(*m.draw->renderer);
+    gl::Uniform4f(side.seaColor, c.r, c.g, c.b, c.a);
     gl::Uniform3f(side.zenith, sky.zenith.x, sky.zenith.y, sky.zenith.z);
     gl::Uniform3f(side.horizon, sky.horizon.x, sky.horizon.y, sky.horizon.z);
     gl::Uniform1f(side.deepSun, kSeaDeepSun);
-    drawMeshes(batch_, side.model);
+    grid_.draw(rows);
   }
 }
 

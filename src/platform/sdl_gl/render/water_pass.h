@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdl_gl/render/mesh_pass.h"
+#include "platform/sdl_gl/render/sea_grid.h"
 #include "platform/sdl_gl/render/sky_looks.h"
 
 namespace ballast::render {
@@ -11,7 +12,8 @@ namespace ballast::render {
 // How much of the sun's light the deep sea colour takes, as the water draws it (hulls below fade to it).
 inline constexpr float kSeaDeepSun = 0.6f;
 
-// Draws the sea surface: rolling swell, wave normals, the sky's shading reflected, sun glitter; seen from either side.
+// Draws the sea surface over a grid of screen cells: rolling swell, ripples, the sky's shading reflected, sun
+// glitter; seen from either side.
 class WaterPass {
  public:
   bool init(bool gles, std::string& error);
@@ -24,11 +26,11 @@ class WaterPass {
   struct Side {
     ShaderProgram program;
     CommonUniforms common;
-    ModelUniforms model;
+    int invViewProj = -1, pixelToClip = -1, planeY = -1, bounds = -1, reach = -1, seaColor = -1;
     int zenith = -1, horizon = -1, deepSun = -1;
   };
   Side sides_[2];
-  std::vector<VisibleMesh> batch_;
+  SeaGrid grid_;
 };
 
 }  // namespace ballast::render
