@@ -34,7 +34,7 @@ class SeaGrid {
   // Draws those rows of cells; attribute 0 holds each corner's place in pixels.
   void draw(Rows rows) const;
   // A cell's side on screen, pixels: a multiple of the 4×4 blocks.
-  static constexpr int kCellPixels = 16;
+  static constexpr int kCellPixels = 32;
 
  private:
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
