@@ -21,6 +21,7 @@ namespace ballast::gl {
   X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                             \
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)     \
   X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                             \
+  X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                             \
   X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                             \
   X(PFNGLCOLORMASKPROC, ColorMask, glColorMask)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                       \

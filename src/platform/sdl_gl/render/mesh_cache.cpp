@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -90,8 +91,17 @@ void MeshCache::upload(const Mesh& m, GpuMesh& g) {
   gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size()), staging_.data(), GL_STATIC_DRAW);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
-                 m.indices.data(), GL_STATIC_DRAW);
+  // each face wound to agree with its corners' normals, so the rasteriser's facing tells the lit side
+  woundIndices_.assign(m.indices.begin(), m.indices.end());
+  for (size_t t = 0; t + 2 < woundIndices_.size(); t += 3) {
+    uint32_t* f = woundIndices_.data() + t;
+    const Vec3 a = m.positions[f[0]], b = m.positions[f[1]], c = m.positions[f[2]];
+    Vec3 normal(0.0f);
+    for (int k = 0; k < 3; ++k) normal += f[k] < m.normals.size() ? m.normals[f[k]] : Vec3(0, 1, 0);
+    if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(f[1], f[2]);
+  }
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(woundIndices_.size() * sizeof(uint32_t)),
+                 woundIndices_.data(), GL_STATIC_DRAW);
   gl::vertexAttribute(0, 3, GL_FLOAT, false, kStride, 0);
   gl::vertexAttribute(1, 3, GL_FLOAT, false, kStride, 12);
   gl::vertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, kStride, 24);

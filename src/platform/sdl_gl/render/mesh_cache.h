@@ -40,6 +40,7 @@ class MeshCache {
   void upload(const Mesh& mesh, GpuMesh& g);
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::vector<unsigned char> staging_;
+  std::vector<uint32_t> woundIndices_;
 };
 
 }  // namespace ballast::render

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/mesh.h"
 #include "platform/sdl_gl/render/gl_api.h"
@@ -27,8 +28,8 @@ const char* const kVertex = R"(
 uniform float uUnlit;
 uniform float uWaterLevel;
 uniform vec3 uRimLight;
-out vec3 vWorld;
-out vec3 vNormal;
+// how far under the sea's surface: linear across a face, so the corners carry it exactly
+out float vBelow;
 // the colour lit on the side the normal points to and on the other side
 out vec3 vLitFront;
 out vec3 vLitBack;
@@ -46,9 +47,8 @@ vec3 lightSide(vec3 albedo, vec3 n, vec3 v) {
 }
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  vBelow = uWaterLevel - world.y;
   vec3 n = normalize(uNormalMatrix * aNormal);
-  vNormal = n;
   vec4 color = aColor * uTint;
   vec3 toEye = uEye - world.xyz;
   float invDist = inversesqrt(dot(toEye, toEye));
@@ -67,7 +67,6 @@ void main() {
 )";
 
 const char* const kFragment = R"(
-uniform float uWaterLevel;
 uniform vec3 uSeaLit;
 uniform float uMarkBeneath;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
@@ -75,8 +74,7 @@ const float kSeaAbsorption = 0.55;
 // Between these depths the surface closes over what lies beneath: a deep sea bed must not show its facets
 // through an otherwise even sea, while a hull at periscope depth still shows.
 const float kSeenBeneathFrom = 2.0, kSeenBeneathTo = 5.0;
-in vec3 vWorld;
-in vec3 vNormal;
+in float vBelow;
 in vec3 vLitFront;
 in vec3 vLitBack;
 in float vAlpha;
@@ -84,13 +82,11 @@ in float vFog;
 in float vSeenThrough;
 out vec4 fragColor;
 void main() {
-  // thin parts are seen from both sides: light the side that faces the eye. Which side that is comes
-  // from the face itself; a smoothed normal may lean away at a grazing look (a hillside seen over its
-  // crest) and must not turn the face dark.
-  vec3 face = cross(dFdx(vWorld), dFdy(vWorld));
-  vec3 color = dot(face, uEye - vWorld) * dot(face, vNormal) < 0.0 ? vLitBack : vLitFront;
-  // seen through the surface, a hull fades into the sea's own deep colour with its depth
-  float below = max(uWaterLevel - vWorld.y, 0.0);
+  // thin parts are seen from both sides: light the side that faces the eye. The faces were wound to agree with
+  // their normals when the mesh was uploaded, so the rasteriser's own facing says which side that is; a smoothed
+  // normal leaning away at a grazing look (a hillside seen over its crest) must not turn the face dark.
+  vec3 color = gl_FrontFacing ? vLitFront : vLitBack;
+  float below = max(vBelow, 0.0);
   color = mix(color, uSeaLit, 1.0 - exp(-below * kSeaAbsorption));
   float opacity = max(vSeenThrough, smoothstep(kSeenBeneathFrom, kSeenBeneathTo, below));
   fragColor = vec4(mix(uFogColor, color, vFog), mix(vAlpha, below > 0.0 ? opacity : 1.0, uMarkBeneath));
@@ -118,9 +114,13 @@ void ModelUniforms::set(const VisibleMesh& m) const {
 void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uniforms) {
   for (const VisibleMesh& m : meshes) {
     uniforms.set(m);
+    // the view turns the game's left-handed world into GL's right-handed one, which winds every face the other
+    // way round on screen; a mirrored object turns it back
+    gl::FrontFace(glm::determinant(glm::mat3(m.draw->model)) < 0 ? GL_CCW : GL_CW);
     gl::BindVertexArray(m.gpu->vao);
     gl::DrawElements(GL_TRIANGLES, m.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   }
+  gl::FrontFace(GL_CCW);
   gl::BindVertexArray(0);
 }
 
