@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <GL/glcorearb.h>
 
@@ -83,6 +85,14 @@ BALLAST_GL_FUNCTIONS(BALLAST_GL_DECLARE)
 
 // Enables a vertex input fed from the bound array buffer at a byte offset of each vertex.
 void vertexAttribute(GLuint index, GLint size, GLenum type, bool normalized, GLsizei stride, size_t offset);
+
+// Fills a vertex array's buffers with corners (floats) and their triangles' indices, leaving the array bound so
+// the caller can describe its vertex inputs.
+void uploadIndexed(GLuint vao, GLuint vbo, GLuint ibo, const std::vector<float>& corners,
+                   const std::vector<uint32_t>& indices);
+
+// The two triangles of each cell of a grid of columns × rows cells whose corners run row by row.
+std::vector<uint32_t> gridIndices(uint32_t columns, uint32_t rows);
 
 // Resolves every entry point through the current context; false naming the first one missing.
 bool load(void* (*getProcAddress)(const char*), std::string& error);

@@ -72,26 +72,13 @@ void SeaGrid::fit(int width, int height) {
   for (int r = 0; r <= rowCount; ++r)
     for (int c = 0; c <= columns_; ++c)
       corners.insert(corners.end(), {static_cast<float>(c * kCellPixels), static_cast<float>(r * kCellPixels)});
-  std::vector<uint32_t> indices;
-  indices.reserve(static_cast<size_t>(columns_ * rowCount * 6));
-  const auto row = static_cast<uint32_t>(columns_ + 1);
-  for (uint32_t r = 0; r < static_cast<uint32_t>(rowCount); ++r)
-    for (uint32_t c = 0; c < static_cast<uint32_t>(columns_); ++c) {
-      const uint32_t i = r * row + c;
-      indices.insert(indices.end(), {i, i + 1, i + row + 1, i, i + row + 1, i + row});
-    }
   if (!vao_) {
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &vbo_);
     gl::GenBuffers(1, &ibo_);
   }
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
-                 GL_STATIC_DRAW);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+  gl::uploadIndexed(vao_, vbo_, ibo_, corners,
+                    gl::gridIndices(static_cast<uint32_t>(columns_), static_cast<uint32_t>(rowCount)));
   gl::vertexAttribute(0, 2, GL_FLOAT, false, 2 * sizeof(float), 0);
   gl::BindVertexArray(0);
 }

@@ -195,7 +195,8 @@ void setColor(int location, Vec3 c) { gl::Uniform3f(location, c.x, c.y, c.z); }
 
 
 // The dome's corners: a direction and its place in the sky picture, rings from the lowest elevation up.
-void buildDome(std::vector<float>& vertices, std::vector<uint32_t>& indices) {
+std::vector<float> domeCorners() {
+  std::vector<float> vertices;
   for (int ring = 0; ring <= kDomeRings; ++ring) {
     const float v = static_cast<float>(ring) / kDomeRings;
     const float elevation = kLowestElevation + (kPi / 2 - kLowestElevation) * v;
@@ -206,12 +207,7 @@ void buildDome(std::vector<float>& vertices, std::vector<uint32_t>& indices) {
                                        std::cos(heading) * std::cos(elevation), u, v});
     }
   }
-  const auto row = static_cast<uint32_t>(kDomeSegments + 1);
-  for (uint32_t ring = 0; ring < kDomeRings; ++ring)
-    for (uint32_t seg = 0; seg < kDomeSegments; ++seg) {
-      const uint32_t i = ring * row + seg;
-      indices.insert(indices.end(), {i, i + 1, i + row + 1, i, i + row + 1, i + row});
-    }
+  return vertices;
 }
 }  // namespace
 
@@ -231,22 +227,13 @@ bool SkyPass::init(bool gles, std::string& error) {
   for (int i = 0; i < 2; ++i) {
     DrawProgram& d = draw_[i];
     if (!d.program.build(gles, "sky", {kDomeVertex}, {stars[i], kDrawFragment}, error)) return false;
-    d.skyViewProj = d.program.uniform("uSkyViewProj");
-    d.sun = d.program.uniform("uTowardSun");
-    d.sunColor = d.program.uniform("uSunColor");
-    d.stars = d.program.uniform("uStars");
-    d.picture = d.program.uniform("uSky");
-    d.lowest = d.program.uniform("uLowest");
+    d.locate();
   }
   const char* const discs[2] = {"", "#define MOON\n"};
   for (int i = 0; i < 2; ++i) {
     DrawProgram& d = discs_[i];
     if (!d.program.build(gles, "sky disc", {kDiscVertex}, {discs[i], kDiscFragment}, error)) return false;
-    d.skyViewProj = d.program.uniform("uSkyViewProj");
-    d.sun = d.program.uniform("uTowardSun");
-    d.sunColor = d.program.uniform("uSunColor");
-    d.picture = d.program.uniform("uSky");
-    d.lowest = d.program.uniform("uLowest");
+    d.locate();
   }
   const ShaderProgram& b = bakeProgram_;
   uPictureSize_ = b.uniform("uPictureSize");
@@ -276,20 +263,12 @@ bool SkyPass::init(bool gles, std::string& error) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  std::vector<float> vertices;
-  std::vector<uint32_t> indices;
-  buildDome(vertices, indices);
+  const std::vector<uint32_t> indices = gl::gridIndices(kDomeSegments, kDomeRings);
   domeIndexCount_ = static_cast<int>(indices.size());
   gl::GenVertexArrays(1, &domeVao_);
   gl::GenBuffers(1, &domeVbo_);
   gl::GenBuffers(1, &domeIbo_);
-  gl::BindVertexArray(domeVao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, domeVbo_);
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIbo_);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+  gl::uploadIndexed(domeVao_, domeVbo_, domeIbo_, domeCorners(), indices);
   constexpr GLsizei stride = 5 * sizeof(float);
   gl::vertexAttribute(0, 3, GL_FLOAT, false, stride, 0);
   gl::vertexAttribute(1, 2, GL_FLOAT, false, stride, 3 * sizeof(float));
@@ -357,6 +336,15 @@ void SkyPass::draw(const FrameView& view, const FrameLighting& light) const {
     gl::Disable(GL_BLEND);
   }
   gl::BindVertexArray(0);
+}
+
+void SkyPass::DrawProgram::locate() {
+  skyViewProj = program.uniform("uSkyViewProj");
+  sun = program.uniform("uTowardSun");
+  sunColor = program.uniform("uSunColor");
+  stars = program.uniform("uStars");
+  picture = program.uniform("uSky");
+  lowest = program.uniform("uLowest");
 }
 
 void SkyPass::use(const DrawProgram& d, const FrameView& view, const FrameLighting& light) const {

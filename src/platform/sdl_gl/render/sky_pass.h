@@ -26,6 +26,8 @@ class SkyPass {
   struct DrawProgram {
     ShaderProgram program;
     int skyViewProj = -1, sun = -1, sunColor = -1, stars = -1, picture = -1, lowest = -1;
+    // Finds the uniforms once the program is built (those it lacks stay -1, and setting them does nothing).
+    void locate();
   };
   // Puts a drawing program to use with the view's and the light's uniforms.
   void use(const DrawProgram& d, const FrameView& view, const FrameLighting& light) const;
