@@ -28,7 +28,13 @@
 namespace ballast {
 namespace {
 
+// A window's size in pixels.
+struct ScreenSize {
+  int width, height;
+};
 constexpr int kWidth = 1280, kHeight = 720;
+// The size the frame-rate goal is set for.
+constexpr ScreenSize kFullHd{1920, 1080};
 // How far ahead of the view the convoy's centre lies: all six ships in the picture.
 constexpr float kConvoyAhead = 150;
 // In the fight the warships lie this far ahead of the view and this far to either side: inside their guns' reach.
@@ -81,8 +87,8 @@ void frames(benchmark::State& state, double startSeconds) {
 }
 
 // The game's window and renderer, or null with the benchmark marked as skipped.
-std::unique_ptr<Backend> openBackend(benchmark::State& state) {
-  auto backend = makeWindowedBackend({kWidth, kHeight, false});
+std::unique_ptr<Backend> openBackend(benchmark::State& state, ScreenSize size = {kWidth, kHeight}) {
+  auto backend = makeWindowedBackend({size.width, size.height, false});
   std::string error;
   if (backend->init(error)) return backend;
   state.SkipWithError(error.c_str());
@@ -156,20 +162,21 @@ T* controllerOf(Scene& scene) {
 }
 
 // The game's own scene on a fresh store, with its window; null with the benchmark marked as skipped.
-std::unique_ptr<Backend> openGameScene(benchmark::State& state, PrefStore& store, Scene& scene) {
+std::unique_ptr<Backend> openGameScene(benchmark::State& state, PrefStore& store, Scene& scene,
+                                       ScreenSize size = {kWidth, kHeight}) {
   static bool registered = false;
   if (!registered) registerGame(Registry::instance());
   registered = true;
   Registry::instance().resetStatics();
   scene.setPrefs(&store);
-  scene.screen().width = kWidth;
-  scene.screen().height = kHeight;
+  scene.screen().width = size.width;
+  scene.screen().height = size.height;
   std::string error;
   if (!buildScene(scene, error)) {
     state.SkipWithError(error.c_str());
     return nullptr;
   }
-  return openBackend(state);
+  return openBackend(state, size);
 }
 
 // The game's own scene with its boat off Sevastopol, the camera turned toward the coast 84 units away;
@@ -198,10 +205,10 @@ void gameSceneAtSevastopol(benchmark::State& state, bool terrain) {
 // in a fight a destroyer and the cruiser near by, their eleven mounts firing at the surfaced boat; the start's menu
 // stays over it all unless put away (it hides the world, so only the menu's own frame is measured then).
 void gameSceneView(benchmark::State& state, bool periscope, bool convoy = false, bool fight = false,
-                   bool menuAway = false) {
+                   bool menuAway = false, ScreenSize size = {kWidth, kHeight}) {
   PrefStore store(":memory:");
   Scene scene;
-  auto backend = openGameScene(state, store, scene);
+  auto backend = openGameScene(state, store, scene, size);
   if (!backend) return;
   for (int i = 0; i < 120; ++i) playFrame(*backend, scene);  // the first boat is made and taken up
   if (menuAway) controllerOf<Menu>(scene)->closeMenu();
@@ -255,6 +262,8 @@ void BM_GameSceneFightInView(benchmark::State& state) { gameSceneView(state, fal
 // The helm's instruments over the sea, and the periscope's, with the menu put away.
 void BM_GameSceneHelmAtSea(benchmark::State& state) { gameSceneView(state, false, false, false, true); }
 void BM_GameScenePeriscopeAtSea(benchmark::State& state) { gameSceneView(state, true, false, false, true); }
+// The helm at sea in a 1920×1080 window.
+void BM_GameSceneHelmAtSeaFullHd(benchmark::State& state) { gameSceneView(state, false, false, false, true, kFullHd); }
 
 void BM_GameSceneCoastInView(benchmark::State& state) { gameSceneAtSevastopol(state, true); }
 void BM_GameSceneSeaOnly(benchmark::State& state) { gameSceneAtSevastopol(state, false); }
@@ -263,6 +272,7 @@ BENCHMARK(BM_GameSceneMenuOverSea)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_GameSceneConvoyInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneFightInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneHelmAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameSceneHelmAtSeaFullHd)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameScenePeriscopeAtSea)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneUnderWater)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_GameSceneCoastInView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -151,7 +151,6 @@ void UiCache::markTiles(const UiGeometry& ui) {
         UiVertex v;
         for (const Vec2& p : quadCorners(tile.lo, tile.hi)) {
           v.position = p;
-          v.uv = p / size;
           tiles_.push_back(v);
         }
       }

@@ -36,15 +36,22 @@ void main() {
   fragColor = vAlphaOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
 }
 )";
-// The opaque parts of the interface on the near plane, for the depth alone.
-const char* const kHoldOutVertex = R"(
+// A quad given in pixels, on the near plane: the hold-out's depth, and the put-back's tiles (drawn without a depth test).
+const char* const kPixelVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreen;
 void main() { gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0); }
 )";
+// The opaque parts of the interface, for the depth alone.
 const char* const kHoldOutFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(0.0); }
+)";
+// The kept picture is the screen's own size: each pixel takes its own texel, with nothing to interpolate.
+const char* const kPutBackFragment = R"(
+uniform sampler2D uHeld;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uHeld, ivec2(gl_FragCoord.xy), 0); }
 )";
 }  // namespace
 
@@ -61,8 +68,11 @@ bool UiPass::init(bool gles, std::string& error) {
   if (!program_.build(gles, "interface", {kVertex}, {kFragment}, error)) return false;
   uScreen_ = program_.uniform("uScreen");
   uTexture_ = program_.uniform("uTexture");
-  if (!holdOutProgram_.build(gles, "interface hold-out", {kHoldOutVertex}, {kHoldOutFragment}, error)) return false;
+  if (!holdOutProgram_.build(gles, "interface hold-out", {kPixelVertex}, {kHoldOutFragment}, error)) return false;
   uHoldOutScreen_ = holdOutProgram_.uniform("uScreen");
+  if (!putBackProgram_.build(gles, "interface put-back", {kPixelVertex}, {kPutBackFragment}, error)) return false;
+  uPutBackScreen_ = putBackProgram_.uniform("uScreen");
+  uPutBackHeld_ = putBackProgram_.uniform("uHeld");
   makeBuffer(quads_);
   makeBuffer(tiles_);
   makeBuffer(holdOuts_);
@@ -144,7 +154,8 @@ void UiPass::draw(int width, int height, bool withOverlay) {
       geometry_, width, height, [&](const std::vector<UiVertex>& v) { upload(quads_, v); },
       [&](const UiBatch* first, const UiBatch* last) { drawRuns(quads_, first, last); });
   if (held) {
-    putBack();
+    putBack(width, height);
+    program_.use();
   } else {
     upload(quads_, geometry_.vertices());
     drawRuns(quads_, geometry_.batches().data(), geometry_.batches().data() + geometry_.batches().size());
@@ -155,9 +166,12 @@ void UiPass::draw(int width, int height, bool withOverlay) {
   }
 }
 
-void UiPass::putBack() {
+void UiPass::putBack(int width, int height) {
   const std::vector<UiVertex>& tiles = cache_.tiles();
   if (tiles.empty()) return;
+  putBackProgram_.use();
+  gl::Uniform2f(uPutBackScreen_, static_cast<float>(width), static_cast<float>(height));
+  gl::Uniform1i(uPutBackHeld_, 0);
   if (tilesUploaded_ != cache_.tilesVersion()) upload(tiles_, tiles);
   tilesUploaded_ = cache_.tilesVersion();
   const int opaque = cache_.opaqueTileVertices();

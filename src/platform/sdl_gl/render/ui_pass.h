@@ -46,9 +46,9 @@ class UiPass {
   // Draws the runs [first, last) of the vertices in the buffer.
   void drawRuns(const QuadBuffer& b, const UiBatch* first, const UiBatch* last);
   // Puts the cache's picture back over the frame: opaque tiles copied, the rest blended.
-  void putBack();
-  ShaderProgram program_, holdOutProgram_;
-  int uScreen_ = -1, uTexture_ = -1, uHoldOutScreen_ = -1;
+  void putBack(int width, int height);
+  ShaderProgram program_, holdOutProgram_, putBackProgram_;
+  int uScreen_ = -1, uTexture_ = -1, uHoldOutScreen_ = -1, uPutBackScreen_ = -1, uPutBackHeld_ = -1;
   std::vector<UiVertex> holdOutCorners_;
   unsigned glyphs_ = 0;
   // the quads drawn this frame, and the tiles that put the cache back, kept apart so that the tiles
