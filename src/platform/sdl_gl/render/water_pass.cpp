@@ -91,10 +91,15 @@ vec3 onSurface(vec2 clip, out bool onRay) {
 // The sky seen along a direction, as its horizon-to-zenith shading: ripples blur the clouds away.
 vec3 skyAlong(float up) { return mix(uSkyHorizon, uSkyZenith, sqrt(clamp(up, 0.0, 1.0))); }
 
+// The surface's upward normal where it has that slope.
+vec3 slopeNormal(vec2 slope) { return normalize(vec3(-slope.x, 1.0, -slope.y)); }
+// How steeply ripple i tilts the surface at its steepest.
+float rippleTilt(int i) { return kRippleHeight[i] * 6.2831853 / kRippleLength[i]; }
+
 // The sea's light toward the eye (v) where its surface has that slope, through that much fog (the share that
 // still shows), and in alpha how much it covers; the sun's glitter aside.
 vec4 seaLight(vec2 slope, vec3 v, float fog) {
-  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  vec3 n = slopeNormal(slope);
 #ifdef FROM_BELOW
   n = -n;
 #endif
@@ -147,19 +152,15 @@ void main() {
   float size = length(way);
   vTilt = size > 1e-5 ? way / size : vec3(0.0);
   for (int i = 0; i < kRipples; ++i) {
-    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i] * detail;
-    vWeight[i] = amplitude * dot(alongX * kRippleDir[i].x + alongZ * kRippleDir[i].y, vTilt);
+    vWeight[i] = rippleTilt(i) * detail * dot(alongX * kRippleDir[i].x + alongZ * kRippleDir[i].y, vTilt);
   }
 #ifndef FROM_BELOW
   // the sun's glitter, widened by the ripples' tilts (half their spread: the eye still picks out the brightest)
   // and as bright in all as a sharp one; it stays at the corners, where a pixel's ripple would tear it into blots
   float roughness = 1.0 / 256.0;
-  for (int i = 0; i < kRipples; ++i) {
-    float amplitude = kRippleHeight[i] * 6.2831853 / kRippleLength[i];
-    roughness += 0.25 * amplitude * amplitude;
-  }
+  for (int i = 0; i < kRipples; ++i) roughness += 0.25 * rippleTilt(i) * rippleTilt(i);
   float sharpness = 1.0 / roughness;
-  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  vec3 n = slopeNormal(slope);
   float glint = pow(max(dot(n, normalize(uTowardSun + v)), 0.0), sharpness) * (sharpness / 256.0);
   // screened over the sea: it brightens toward the sun's colour but never clips into a white, fringed blot
   vec3 sparkle = min(uSunRadiance * (glint * 1.6), vec3(1.0)) * fog;
