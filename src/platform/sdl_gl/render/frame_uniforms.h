@@ -29,6 +29,8 @@ struct FrameLighting {
   Vec3 seaColor{0.0f};
   // Whether opaque meshes under the surface leave in the frame's alpha how much of them the water covers.
   bool markBeneath = false;
+  // Nothing opaque under this height shows: the sea above it covers it whole. kNoWater when the eye may see it.
+  float hiddenBelow = kNoWater;
   static constexpr float kNoWater = -1e6f;
 };
 

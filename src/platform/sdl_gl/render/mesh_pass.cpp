@@ -1,5 +1,7 @@
 #include "platform/sdl_gl/render/mesh_pass.h"
 
+#include <cstdio>
+
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -28,6 +30,9 @@ const char* const kVertex = R"(
 uniform float uUnlit;
 uniform float uWaterLevel;
 uniform vec3 uRimLight;
+#ifdef CLIP_HIDDEN
+uniform float uHiddenBelow;
+#endif
 // how far under the sea's surface: linear across a face, so the corners carry it exactly
 out float vBelow;
 // the colour lit on the side the normal points to and on the other side
@@ -63,6 +68,10 @@ void main() {
   float surfaceDistance = dist * clamp((uEye.y - uWaterLevel) / max(toEye.y, 1e-3), 0.0, 1.0);
   vSeenThrough = max(mix(0.3, 1.0, 0.02 + 0.98 * g2 * g2 * grazing), smoothstep(25.0, 120.0, surfaceDistance));
   gl_Position = uViewProj * world;
+#ifdef CLIP_HIDDEN
+  // what the sea hides entirely from an eye above it is cut away before it costs a pixel
+  gl_ClipDistance[0] = world.y - uHiddenBelow;
+#endif
 }
 )";
 
@@ -71,9 +80,6 @@ uniform vec3 uSeaLit;
 uniform float uMarkBeneath;
 // How fast what lies under the surface takes the sea's colour, per world unit of depth.
 const float kSeaAbsorption = 0.55;
-// Between these depths the surface closes over what lies beneath: a deep sea bed must not show its facets
-// through an otherwise even sea, while a hull at periscope depth still shows.
-const float kSeenBeneathFrom = 2.0, kSeenBeneathTo = 5.0;
 in float vBelow;
 in vec3 vLitFront;
 in vec3 vLitBack;
@@ -125,8 +131,14 @@ void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uni
 }
 
 bool MeshPass::init(bool gles, std::string& error) {
-  if (!program_.build(gles, "mesh", {kCommonGlsl, kFogGlsl, kMeshVertexInputsGlsl, kVertex},
-                      {kCommonGlsl, kFogGlsl, kFragment}, error))
+  // GLSL ES 3.00 has no clip distances: there the hidden depths are drawn and then covered
+  clipsHidden_ = !gles;
+  char seenBeneath[128];
+  std::snprintf(seenBeneath, sizeof seenBeneath, "const float kSeenBeneathFrom = %.3f, kSeenBeneathTo = %.3f;\n",
+                kSeenBeneathFrom, kSeenBeneathTo);
+  if (!program_.build(gles, "mesh",
+                      {clipsHidden_ ? "#define CLIP_HIDDEN\n" : "", kCommonGlsl, kFogGlsl, kMeshVertexInputsGlsl, kVertex},
+                      {kCommonGlsl, kFogGlsl, seenBeneath, kFragment}, error))
     return false;
   common_.locate(program_);
   model_.locate(program_);
@@ -134,6 +146,7 @@ bool MeshPass::init(bool gles, std::string& error) {
   seaLit_ = program_.uniform("uSeaLit");
   rimLight_ = program_.uniform("uRimLight");
   markBeneath_ = program_.uniform("uMarkBeneath");
+  hiddenBelow_ = program_.uniform("uHiddenBelow");
   return true;
 }
 
@@ -147,7 +160,13 @@ void MeshPass::draw(const std::vector<VisibleMesh>& meshes, const FrameView& vie
   gl::Uniform3f(seaLit_, sea.x, sea.y, sea.z);
   gl::Uniform3f(rimLight_, light.rimLight.x, light.rimLight.y, light.rimLight.z);
   gl::Uniform1f(markBeneath_, light.markBeneath ? 1.0f : 0.0f);
+  const bool clip = clipsHidden_ && light.hiddenBelow > FrameLighting::kNoWater;
+  if (clip) {
+    gl::Uniform1f(hiddenBelow_, light.hiddenBelow);
+    gl::Enable(GL_CLIP_DISTANCE0);
+  }
   drawMeshes(meshes, model_);
+  if (clip) gl::Disable(GL_CLIP_DISTANCE0);
 }
 
 }  // namespace ballast::render

@@ -28,6 +28,10 @@ struct ModelUniforms {
 // Draws each mesh with its own model uniforms on the program in use.
 void drawMeshes(const std::vector<VisibleMesh>& meshes, const ModelUniforms& uniforms);
 
+// Between these depths under the surface the sea closes over what lies beneath, seen from above: a deep sea bed
+// must not show its facets through an otherwise even sea, while a hull at periscope depth still shows.
+inline constexpr float kSeenBeneathFrom = 2, kSeenBeneathTo = 5;
+
 // Draws meshes: vertex colour × tint, lit by the sun and the ambient light, fogged; below the sea
 // surface they take the sea's colour with depth.
 class MeshPass {
@@ -40,7 +44,8 @@ class MeshPass {
   ShaderProgram program_;
   CommonUniforms common_;
   ModelUniforms model_;
-  int waterLevel_ = -1, seaLit_ = -1, rimLight_ = -1, markBeneath_ = -1;
+  int waterLevel_ = -1, seaLit_ = -1, rimLight_ = -1, markBeneath_ = -1, hiddenBelow_ = -1;
+  bool clipsHidden_ = false;
 };
 
 // The vertex inputs and model uniforms of every mesh shader.

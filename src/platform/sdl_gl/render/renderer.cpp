@@ -113,6 +113,9 @@ void Renderer::drawWorld(Scene& scene, int width, int height, float effectSecond
   const bool showBeneath = frameAlpha_ && !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
   if (!underwater) seaUnder(light);
   light.markBeneath = showBeneath;
+  // from above, an opaque sea covers all beneath it, or all beneath the depth it closes over when it shows some
+  if (!underwater && !waterSeeThrough_ && !waterMeshes_.empty())
+    light.hiddenBelow = light.waterLevel - (showBeneath ? kSeenBeneathTo : 0.0f);
   gl::ClearColor(clear.x, clear.y, clear.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
@@ -136,6 +139,7 @@ void Renderer::drawWorld(Scene& scene, int width, int height, float effectSecond
   blendOver();
   FrameLighting seeThrough = light;
   seeThrough.markBeneath = false;
+  seeThrough.hiddenBelow = FrameLighting::kNoWater;
   meshes_.draw(translucent_, view, seeThrough);
 
   particles_.update(items_.particles, effectSeconds);
