@@ -110,12 +110,12 @@ void Renderer::drawWorld(Scene& scene, int width, int height, float effectSecond
   cull(view);
   // from above, what stands under the surface leaves in the frame's alpha how much the water above it
   // covers it; everything else keeps 1, where the water stays as opaque as ever
-  const bool showBeneath = frameAlpha_ && !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
+  const bool opaqueSeaBelow = !underwater && !waterSeeThrough_ && !waterMeshes_.empty();
+  const bool showBeneath = frameAlpha_ && opaqueSeaBelow;
   if (!underwater) seaUnder(light);
   light.markBeneath = showBeneath;
   // from above, an opaque sea covers all beneath it, or all beneath the depth it closes over when it shows some
-  if (!underwater && !waterSeeThrough_ && !waterMeshes_.empty())
-    light.hiddenBelow = light.waterLevel - (showBeneath ? kSeenBeneathTo : 0.0f);
+  if (opaqueSeaBelow) light.hiddenBelow = light.waterLevel - (showBeneath ? kSeenBeneathTo : 0.0f);
   gl::ClearColor(clear.x, clear.y, clear.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
